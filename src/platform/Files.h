@@ -1,0 +1,23 @@
+/// The player's own folder. Paths are relative to it, use '/', and never lead out of it. Safe on any thread.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class Files {
+public:
+    virtual ~Files() = default;
+
+    virtual bool Exists(std::string_view path) const = 0;
+    virtual std::optional<std::string> Read(std::string_view path) const = 0;
+    /// Creates missing folders. The file is replaced whole or not at all.
+    virtual bool Write(std::string_view path, std::string_view contents) = 0;
+    virtual bool Append(std::string_view path, std::string_view contents) = 0;
+    virtual bool CreateFolder(std::string_view path) = 0;
+    virtual bool Remove(std::string_view path) = 0;
+};
+
+} // namespace platform
