@@ -1,0 +1,205 @@
+#include "desktop/Window.h"
+
+#include "desktop/Sdl.h"
+#include "platform/Log.h"
+
+#include <thread>
+#include <utility>
+
+namespace desktop {
+namespace {
+
+using Kind = platform::InputEvent::Kind;
+
+constexpr int PREFERRED_HEIGHT = 960;
+constexpr int MINIMUM_HEIGHT = 320;
+constexpr int TITLE_BAR_ALLOWANCE = 64;
+constexpr int DEFAULT_FRAME_RATE = 60;
+
+int PortraitWidth(int height) {
+    return height * 9 / 16;
+}
+
+/// With no display SDL falls back to a driver that shows nothing, and the game would seem to hang.
+bool FellBackToNoDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return (driver == "offscreen" || driver == "dummy" || driver == "evdev") && !(asked && *asked);
+}
+
+int HeightThatFits() {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return PREFERRED_HEIGHT;
+    return std::clamp(usable.h - TITLE_BAR_ALLOWANCE, MINIMUM_HEIGHT, PREFERRED_HEIGHT);
+}
+
+std::optional<platform::InputEvent> KeyEvent(const SDL_Keysym& key) {
+    if (key.sym == SDLK_BACKSPACE) return {{Kind::Backspace}};
+    if (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) return {{Kind::Enter}};
+    if ((key.sym == SDLK_v && key.mod & KMOD_CTRL) || (key.sym == SDLK_INSERT && key.mod & KMOD_SHIFT)) {
+        const SdlPtr<char> pasted(SDL_GetClipboardText());
+        if (pasted && *pasted) return {{.kind = Kind::Text, .text = pasted.get()}};
+    }
+    return std::nullopt;
+}
+
+class SdlTexture final : public platform::Texture {
+public:
+    SdlTexture(SDL_Renderer* renderer, const platform::Bitmap& bitmap)
+        : texture(Require(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                            std::max(bitmap.width, 1), std::max(bitmap.height, 1)),
+                          "Cannot create a texture")) {
+        SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+        Update(bitmap);
+    }
+
+    void Update(const platform::Bitmap& bitmap) override {
+        const SDL_Rect area{0, 0, bitmap.width, bitmap.height};
+        if (!bitmap.pixels.empty()) SDL_UpdateTexture(texture.get(), &area, bitmap.pixels.data(), bitmap.width * 4);
+    }
+
+    SDL_Texture* Get() const { return texture.get(); }
+
+private:
+    SdlPtr<SDL_Texture> texture;
+};
+
+} // namespace
+
+struct Window::Native {
+    SdlSubsystem video{SDL_INIT_VIDEO};
+    SdlPtr<SDL_Window> window;
+    SdlPtr<SDL_Renderer> renderer;
+};
+
+Window::Window(const std::string& title) {
+    // SDL reports the first finger as the left mouse button, and SIGINT and SIGTERM as SDL_QUIT.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    native = std::make_unique<Native>();
+    if (!native->video.Started() || FellBackToNoDisplay())
+        throw std::runtime_error("There is no display to open a window on. Start the game from a graphical desktop, "
+                                 "where DISPLAY or WAYLAND_DISPLAY is set.");
+
+    const int height = HeightThatFits();
+    native->window =
+        Require(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, PortraitWidth(height),
+                                 height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+                "Cannot open the window");
+    SDL_SetWindowMinimumSize(native->window.get(), PortraitWidth(MINIMUM_HEIGHT), MINIMUM_HEIGHT);
+    native->renderer = Require(SDL_CreateRenderer(native->window.get(), -1, 0), "Cannot draw in the window");
+    if (SDL_RendererInfo info;
+        SDL_GetRendererInfo(native->renderer.get(), &info) == 0 && info.flags & SDL_RENDERER_SOFTWARE)
+        platform::LogWarning("OpenGL is not available, so some pictures will be drawn wrongly. Install Mesa.");
+    SetTargetFrameRate(DEFAULT_FRAME_RATE);
+}
+
+Window::~Window() = default;
+
+platform::PixelRect Window::SafeArea() const {
+    platform::PixelRect area;
+    SDL_GetRendererOutputSize(native->renderer.get(), &area.width, &area.height);
+    return area;
+}
+
+std::unique_ptr<platform::Texture> Window::CreateTexture(const platform::Bitmap& bitmap) {
+    return std::make_unique<SdlTexture>(native->renderer.get(), bitmap);
+}
+
+void Window::BeginFrame(std::uint32_t color) {
+    SetClip(std::nullopt);
+    SDL_SetRenderDrawColor(native->renderer.get(), color >> 16 & 0xff, color >> 8 & 0xff, color & 0xff, 0xff);
+    SDL_RenderClear(native->renderer.get());
+}
+
+void Window::SetClip(std::optional<platform::PixelRect> clip) {
+    clippedAway = clip && (clip->width <= 0 || clip->height <= 0);
+    const SDL_Rect area = clip ? SDL_Rect{clip->x, clip->y, clip->width, clip->height} : SDL_Rect{};
+    SDL_RenderSetClipRect(native->renderer.get(), clip ? &area : nullptr);
+}
+
+void Window::DrawTriangles(const platform::Texture* texture, std::span<const platform::Vertex> vertices,
+                           std::span<const int> indices, platform::Blend blend) {
+    if (clippedAway || indices.empty()) return;
+    SDL_Texture* pixels = texture ? static_cast<const SdlTexture*>(texture)->Get() : nullptr;
+    const SDL_BlendMode mode = blend == platform::Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    if (pixels)
+        SDL_SetTextureBlendMode(pixels, mode);
+    else
+        SDL_SetRenderDrawBlendMode(native->renderer.get(), mode);
+
+    constexpr int STRIDE = sizeof(platform::Vertex);
+    const platform::Vertex& first = vertices.front();
+    SDL_RenderGeometryRaw(native->renderer.get(), pixels, &first.x, STRIDE,
+                          reinterpret_cast<const SDL_Color*>(&first.r), STRIDE, &first.u, STRIDE,
+                          static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()),
+                          sizeof(int));
+}
+
+void Window::EndFrame() {
+    SDL_RenderPresent(native->renderer.get());
+    // A late frame starts the schedule afresh: the next ones do not hurry to catch up.
+    frameDue = std::max(frameDue + framePeriod, std::chrono::steady_clock::now());
+    std::this_thread::sleep_until(frameDue);
+}
+
+void Window::SetVerticalSync(bool on) {
+    SDL_RenderSetVSync(native->renderer.get(), on);
+}
+
+void Window::SetTargetFrameRate(int framesPerSecond) {
+    framePeriod = std::chrono::nanoseconds(std::chrono::seconds(1)) /
+                  (framesPerSecond > 0 ? framesPerSecond : DEFAULT_FRAME_RATE);
+}
+
+void Window::SetKeepAwake(bool on) {
+    on ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+}
+
+platform::InputEvent Window::PointerEvent(Kind kind, int x, int y) const {
+    int width = 0;
+    SDL_GetWindowSize(native->window.get(), &width, nullptr);
+    const float density = static_cast<float>(SafeArea().width) / std::max(width, 1);
+    return {kind, x * density, y * density};
+}
+
+std::vector<platform::InputEvent> Window::Poll() {
+    std::vector<platform::InputEvent> events;
+    const auto change = [&](bool& state, bool value, Kind kind) {
+        if (std::exchange(state, value) != value) events.push_back({kind});
+    };
+
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        switch (event.type) {
+        case SDL_QUIT: events.push_back({Kind::Quit}); break;
+        case SDL_MOUSEMOTION: events.push_back(PointerEvent(Kind::PointerMove, event.motion.x, event.motion.y)); break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT) break;
+            events.push_back(PointerEvent(event.button.state == SDL_PRESSED ? Kind::PointerDown : Kind::PointerUp,
+                                          event.button.x, event.button.y));
+            break;
+        case SDL_MOUSEWHEEL:
+            events.push_back(PointerEvent(Kind::Wheel, event.wheel.mouseX, event.wheel.mouseY));
+            events.back().wheel = event.wheel.preciseY;
+            break;
+        case SDL_TEXTINPUT: events.push_back({.kind = Kind::Text, .text = event.text.text}); break;
+        case SDL_KEYDOWN:
+            if (auto key = KeyEvent(event.key.keysym)) events.push_back(std::move(*key));
+            break;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+            case SDL_WINDOWEVENT_FOCUS_LOST: change(focused, false, Kind::FocusLost); break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED: change(focused, true, Kind::FocusGained); break;
+            case SDL_WINDOWEVENT_MINIMIZED: change(minimized, true, Kind::Paused); break;
+            case SDL_WINDOWEVENT_MAXIMIZED:
+            case SDL_WINDOWEVENT_RESTORED: change(minimized, false, Kind::Resumed); break;
+            }
+            break;
+        }
+    }
+    return events;
+}
+
+} // namespace desktop

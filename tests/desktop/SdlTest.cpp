@@ -1,0 +1,194 @@
+#include "Scratch.h"
+#include "desktop/OffscreenDisplay.h"
+#include "desktop/ProfileFiles.h"
+#include "desktop/SdlAudio.h"
+#include "desktop/SdlImages.h"
+#include "desktop/Window.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <csignal>
+#include <thread>
+
+namespace desktop {
+namespace {
+
+using platform::Bitmap;
+using platform::Vertex;
+using Rgb = std::array<int, 3>;
+
+Rgb ColorAt(const Bitmap& bitmap, int x, int y) {
+    const std::uint8_t* pixel = &bitmap.pixels[(y * bitmap.width + x) * 4];
+    return {pixel[0], pixel[1], pixel[2]};
+}
+
+class Offscreen : public testing::Test {
+protected:
+    /// Red and green above blue and white.
+    std::unique_ptr<platform::Texture> Quarters(int size) {
+        Bitmap bitmap{size, size};
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const bool right = x >= size / 2, low = y >= size / 2;
+                for (bool on : {right == low, right, low, true}) bitmap.pixels.push_back(on ? 255 : 0);
+            }
+        return display.CreateTexture(bitmap);
+    }
+
+    /// The quad from a corner along two sides.
+    void Draw(const platform::Texture* texture, std::array<float, 6> shape, std::uint8_t red = 255,
+              std::uint8_t alpha = 255) {
+        const auto corner = [&](float u, float v) {
+            return Vertex{shape[0] + u * shape[2] + v * shape[4],
+                          shape[1] + u * shape[3] + v * shape[5],
+                          red,
+                          255,
+                          255,
+                          alpha,
+                          u,
+                          v};
+        };
+        display.DrawTriangles(texture, std::array{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)},
+                              std::array{0, 1, 2, 0, 2, 3}, platform::Blend::Normal);
+    }
+
+    OffscreenDisplay display;
+};
+
+TEST_F(Offscreen, TurnedMirroredAndTintedQuadsShowTheRightCorner) {
+    const auto texture = Quarters(1024);
+    const std::array<float, 6> shapes[] = {{0, 0, 1080, 0, 0, 1920},         {1000, 100, -900, 0, 0, 900},
+                                           {100, 1000, 900, 0, 0, -900},     {1000, 100, 0, 900, -900, 0},
+                                           {540, -200, 900, 900, -900, 900}, {540, 300, -400, 300, 300, 400}};
+    for (const auto& shape : shapes) {
+        display.BeginFrame(0);
+        Draw(texture.get(), shape, 0);
+        const Bitmap shot = display.Snapshot();
+        const auto at = [&](float u, float v) {
+            return ColorAt(shot, (shape[0] + u * shape[2] + v * shape[4]) / 2,
+                           (shape[1] + u * shape[3] + v * shape[5]) / 2);
+        };
+        EXPECT_EQ((std::array{at(.4f, .45f), at(.6f, .45f), at(.4f, .55f), at(.6f, .55f)}),
+                  (std::array{Rgb{0, 0, 0}, Rgb{0, 255, 0}, Rgb{0, 0, 255}, Rgb{0, 255, 255}}))
+            << shape[0] << ", " << shape[1];
+    }
+}
+
+TEST_F(Offscreen, AdjoiningTranslucentQuadsLeaveNoSeam) {
+    const auto white = display.CreateTexture({8, 8, std::vector<std::uint8_t>(256, 255)});
+    for (const platform::Texture* texture : {white.get(), static_cast<platform::Texture*>(nullptr)})
+        for (float slant : {0.0f, 9.25f}) {
+            display.BeginFrame(0);
+            for (int row = 0; row < 10; ++row)
+                for (int column = 0; column < 10; ++column)
+                    Draw(texture,
+                         {column * 40.625f - row * slant, row * 33.375f + column * slant, 40.625f, slant, -slant,
+                          33.375f},
+                         255, 128);
+            const Bitmap shot = display.Snapshot();
+            int seams = 0;
+            for (int y = 60; y < 150; ++y)
+                for (int x = 0; x < 150; ++x) seams += std::abs(ColorAt(shot, x, y)[0] - 128) > 2;
+            EXPECT_EQ(seams, 0) << "slant " << slant << (texture ? ", textured" : "");
+        }
+}
+
+TEST_F(Offscreen, AClippedFrameIsSavedAtHalfSize) {
+    display.BeginFrame(0x102030);
+    for (int width : {0, 100}) {
+        display.SetClip({{100, 100, width, 100}});
+        Draw(nullptr, {0, 0, 1080, 0, 0, 1920});
+    }
+    display.EndFrame();
+    ScratchFolder scratch;
+    display.SavePng(scratch.path / "new/shot.png");
+    const Bitmap shot = SdlImages().Decode(*ProfileFiles(scratch.path).Read("new/shot.png")).value();
+    EXPECT_EQ(std::pair(shot.width, shot.height), std::pair(540, 960));
+    EXPECT_EQ(ColorAt(shot, 99, 50), (Rgb{255, 255, 255}));
+    EXPECT_EQ(ColorAt(shot, 100, 50), (Rgb{0x10, 0x20, 0x30}));
+}
+
+TEST(SdlImages, GlyphsSitOnTheBaselineInsideTheirSolidOutlines) {
+    SdlImages images;
+    for (char32_t character : U"HjÅ") {
+        const platform::Glyph plain = images.RasterizeGlyph(character, 100, 0);
+        const platform::Glyph grown = images.RasterizeGlyph(character, 100, 6);
+        for (int y = 0; y < plain.bitmap.height; ++y)
+            for (int x = 0; x < plain.bitmap.width; ++x) {
+                if (plain.bitmap.pixels[(y * plain.bitmap.width + x) * 4 + 3] < 128) continue;
+                for (auto [dx, dy] : {std::pair{0, 0}, {5, 0}, {-5, 0}, {0, 5}, {0, -5}}) {
+                    const int pixel =
+                        (y + dy + grown.top - plain.top) * grown.bitmap.width + x + dx + plain.left - grown.left;
+                    ASSERT_EQ(grown.bitmap.pixels.at(pixel * 4 + 3), 255);
+                }
+            }
+        if (character == 'H' || character == U'Å') {
+            EXPECT_NEAR(plain.top, plain.bitmap.height, 1);
+        }
+    }
+    EXPECT_EQ(images.RasterizeGlyph('H', 100, 6).bitmap.pixels[3], 0) << "a round join leaves the corner empty";
+    EXPECT_TRUE(images.RasterizeGlyph(' ', 100, 6).bitmap.pixels.empty());
+    EXPECT_LT(images.Advance('A', 'V'), images.Advance('A', 0));
+}
+
+TEST(SdlImages, SvgComesAtTheSizeAskedForAndRubbishIsRefused) {
+    SdlImages images;
+    const char* svg = R"(<svg width="30" height="70"><rect width="30" height="70" fill="#123456"/></svg>)";
+    const Bitmap bitmap = images.RasterizeSvg(svg, 43, 101).value();
+    EXPECT_EQ(std::pair(bitmap.width, bitmap.height), std::pair(43, 101));
+    EXPECT_EQ(ColorAt(bitmap, 40, 98), (Rgb{0x12, 0x34, 0x56}));
+    for (const char* rubbish : {"", "<html>", "\x89PNG\r\n\x1a\n cut short"})
+        EXPECT_FALSE(images.Decode(rubbish) || images.RasterizeSvg(rubbish, 10, 10));
+}
+
+TEST(SdlAudio, AVolleyNeitherClipsNorSilencesOtherSounds) {
+    ScratchFolder scratch;
+    ScratchVariable driver("SDL_AUDIODRIVER", "disk"), file("SDL_DISKAUDIOFILE", (scratch.path / "out").c_str());
+    const auto steady = [](int level) {
+        return std::make_shared<const std::vector<std::int16_t>>(platform::SAMPLE_RATE * 60, level);
+    };
+    SdlAudio audio;
+    ASSERT_TRUE(audio.IsAvailable());
+    const auto heard = [&] {
+        const auto size = [&] { return std::filesystem::file_size(scratch.path / "out"); };
+        for (const auto until = size() + 12'000; size() < until;)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        const std::string out = *ProfileFiles(scratch.path).Read("out");
+        return *reinterpret_cast<const std::int16_t*>(&out[out.size() - 2]);
+    };
+
+    const platform::Samples hit = steady(4000);
+    for (int i = 0; i < 200; ++i) audio.PlayEffect(hit);
+    audio.PlayEffect(steady(-1000));
+    EXPECT_NEAR(heard(), 3000, 10);
+    for (int i = 0; i < 4; ++i) audio.PlayEffect(steady(20000));
+    EXPECT_NEAR(heard(), 30000, 2000);
+    audio.PlayMusic(steady(500), true);
+    audio.SetVolume(platform::AudioChannel::Effects, 0);
+    EXPECT_NEAR(heard(), 500, 10);
+}
+
+TEST(SdlAudio, WithoutADeviceItIsSilent) {
+    ScratchVariable driver("SDL_AUDIODRIVER", "none");
+    SdlAudio audio;
+    EXPECT_FALSE(audio.IsAvailable());
+    audio.PlayEffect(std::make_shared<const std::vector<std::int16_t>>(10));
+}
+
+TEST(Window, WithoutADisplayItSaysSo) {
+    ScratchVariable driver("SDL_VIDEODRIVER", "none");
+    EXPECT_THROW(Window("test"), std::runtime_error);
+}
+
+TEST(Window, ATerminationSignalAsksToQuit) {
+    ScratchVariable driver("SDL_VIDEODRIVER", "dummy"), renderer("SDL_RENDER_DRIVER", "software");
+    Window window("test");
+    std::raise(SIGTERM);
+    EXPECT_EQ(std::ranges::count(window.Poll(), platform::InputEvent::Kind::Quit, &platform::InputEvent::kind), 1);
+}
+
+} // namespace
+} // namespace desktop
