@@ -53,10 +53,20 @@ std::optional<std::string> ProfileFiles::Read(std::string_view path) const {
     return contents;
 }
 
+std::vector<std::string> ProfileFiles::List(std::string_view folder) const {
+    std::vector<std::string> paths;
+    const auto resolved = Resolve(folder);
+    if (!resolved) return paths;
+    std::error_code failed;
+    for (const fs::directory_entry& entry : fs::directory_iterator(*resolved, failed))
+        if (entry.is_regular_file(failed)) paths.push_back(fs::path(folder) / entry.path().filename());
+    return paths;
+}
+
 bool ProfileFiles::Write(std::string_view path, std::string_view contents) {
     const auto file = Resolve(path);
     if (!file) return false;
-    const std::string draft = fmt::format("{}.{}.part", file->string(), getpid());
+    const std::string draft = fmt::format("{}.{}{}", file->string(), getpid(), DRAFT_SUFFIX);
     std::scoped_lock lock(writing);
     if (Put(draft, contents, Mode::ReplaceAndSync) && std::rename(draft.c_str(), file->c_str()) == 0) return true;
     std::remove(draft.c_str());

@@ -12,7 +12,9 @@ struct DeviceInfo {
     std::string uniqueId; ///< The same on every run.
     std::string name;
     std::string model;
+    std::string type; ///< Such as "Handheld" or "Desktop".
     std::string operatingSystem;
+    std::string operatingSystemFamily;
     std::string processor;
     std::string graphics;
     std::string language; ///< Two letters, such as "en".

@@ -4,15 +4,21 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
 class Files {
 public:
+    /// Ends the name of the unfinished file that a Write leaves behind when the process dies in it.
+    static constexpr std::string_view DRAFT_SUFFIX = ".part";
+
     virtual ~Files() = default;
 
     virtual bool Exists(std::string_view path) const = 0;
     virtual std::optional<std::string> Read(std::string_view path) const = 0;
+    /// The paths of the files directly in a folder, in no order; none when it does not exist.
+    virtual std::vector<std::string> List(std::string_view folder) const = 0;
     /// Creates missing folders. The file is replaced whole or not at all.
     virtual bool Write(std::string_view path, std::string_view contents) = 0;
     virtual bool Append(std::string_view path, std::string_view contents) = 0;
