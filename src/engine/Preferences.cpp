@@ -1,0 +1,73 @@
+#include "engine/Preferences.h"
+
+#include "engine/time/Time.h"
+
+#include <utility>
+
+namespace engine {
+
+Preferences::Preferences() : values(Platform().preferences->Load()) {}
+
+template <class T>
+const T* Preferences::Find(std::string_view key) const {
+    const auto entry = values.find(key);
+    if (entry == values.end()) return nullptr;
+    const T* value = std::get_if<T>(&entry->second);
+    if (!value) ReportDamaged(key);
+    return value;
+}
+
+int Preferences::GetInt(std::string_view key, int fallback) const {
+    const auto* value = Find<std::int64_t>(key);
+    if (!value) return fallback;
+    if (std::in_range<int>(*value)) return int(*value);
+    ReportDamaged(key);
+    return fallback;
+}
+
+float Preferences::GetFloat(std::string_view key, float fallback) const {
+    const auto* value = Find<double>(key);
+    return value ? float(*value) : fallback;
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
+    const auto* value = Find<std::string>(key);
+    return value ? *value : std::string(fallback);
+}
+
+void Preferences::Set(std::string_view key, platform::PreferenceValue value) {
+    if (const auto entry = values.find(key); entry != values.end() && entry->second == value) return;
+    values.insert_or_assign(std::string(key), value);
+    pending.insert_or_assign(std::string(key), std::move(value));
+}
+
+void Preferences::DeleteKey(std::string_view key) {
+    std::string name(key);
+    if (values.erase(name)) pending.insert_or_assign(std::move(name), std::nullopt);
+}
+
+void Preferences::DeleteAll() {
+    for (const auto& [key, value] : values) pending.insert_or_assign(key, std::nullopt);
+    values.clear();
+}
+
+void Preferences::ReportDamaged(std::string_view key) const {
+    if (reported.emplace(key).second) LogWarning("The saved value of {} is not valid; using the nearest that is", key);
+}
+
+void Preferences::Commit() {
+    if (Time().unscaledNow >= retryTime) Flush();
+}
+
+void Preferences::Flush() {
+    if (pending.empty()) return;
+    try {
+        Platform().preferences->Commit(pending);
+        pending.clear();
+    } catch (const std::runtime_error& error) {
+        LogError("Could not save; will try again: {}", error.what());
+        retryTime = Time().unscaledNow + 1;
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,55 @@
+/// A value of a YAML file, which remembers where it was written.
+#pragma once
+
+#include <memory>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+/// A mistake in a data file. The message begins with file, line and key.
+struct DataError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+class Data {
+public:
+    enum class Kind { Null, Scalar, List, Map };
+
+    static Data Parse(const std::string& yaml, const std::string& fileName);
+
+    bool IsNull() const { return kind == Kind::Null; }
+    bool IsScalar() const { return kind == Kind::Scalar; }
+    bool IsList() const { return kind == Kind::List; }
+    bool IsMap() const { return kind == Kind::Map; }
+
+    /// These three fail on a value of another kind; null counts as an empty list or map.
+    const std::string& Text() const;
+    std::span<const Data> Items() const;
+    std::span<const Data> Entries() const;
+
+    const Data* Find(std::string_view entryKey) const;
+    Data* Find(std::string_view entryKey) { return const_cast<Data*>(std::as_const(*this).Find(entryKey)); }
+    /// Fails when the key is missing.
+    const Data& At(std::string_view entryKey) const;
+    /// Removes an entry and returns it; null when there is none.
+    Data Take(std::string_view entryKey);
+
+    /// Lays `other` over this value: maps merge key by key, `children` lists by name, and anything else is replaced.
+    void Merge(const Data& other);
+
+    [[noreturn]] void Fail(std::string_view problem) const;
+
+    Kind kind = Kind::Null;
+    std::string key; ///< In its map; the items of a list share the list's.
+    std::string text;
+    std::vector<Data> items; ///< Of a list or a map, in file order.
+    std::shared_ptr<const std::string> file;
+    int line = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,197 @@
+/// Binds the keys of a data file to the members of a class:
+///
+///     void GemPack::Describe(Fields& fields) {
+///         fields.Required(NAMED(reward, priceText));
+///         fields.Optional(NAMED(glow));
+///         fields.Action("Buy", &GemPack::Buy);
+///     }
+///
+/// A member may be a bool, a number, a string, a Vec2, an enum with an EnumNames overload, a pointer to an Asset, a
+/// Handle, a Template, a Signal<> (wired to actions), a class with Describe(Fields&) or Load(const Data&), or a vector,
+/// optional or string-keyed map of these. Describe may run several times and must do nothing but describe.
+#pragma once
+
+#include "engine/assets/Asset.h"
+#include "engine/scene/Template.h"
+
+#include <map>
+#include <optional>
+
+/// Members followed by their own names, for Fields::Required and Fields::Optional.
+#define NAMED(...) #__VA_ARGS__, __VA_ARGS__
+
+namespace engine {
+
+/// Reads one value. Node names are looked up from `scope`, which is null outside scenes and templates.
+template <class T>
+void Read(const Data& data, T& value, Node* scope = nullptr);
+
+template <class T>
+T Read(const Data& data) {
+    T value{};
+    Read(data, value);
+    return value;
+}
+
+class Fields {
+public:
+    Fields(const Data& data, Node* scopeNode);
+
+    /// Sets everything that `target` describes, and fails on any other key.
+    template <class T>
+    static void Bind(T& target, const Data& data, Node* scope) {
+        Fields fields(data, scope);
+        target.Describe(fields);
+        fields.RejectUnknownKeys();
+    }
+
+    /// `keys` has one key for each member, separated by commas. A member whose key is missing keeps its value.
+    template <class... T>
+    void Optional(std::string_view keys, T&... members) {
+        if (!search) (BindOne(NextKey(keys), members, false), ...);
+    }
+
+    /// A missing key fails the load, except that of a Handle when a node at or below the component is named after
+    /// it (TimeText for timeText), or else the component's own node has a component of that class.
+    template <class... T>
+    void Required(std::string_view keys, T&... members) {
+        if (!search) (BindOne(NextKey(keys), members, true), ...);
+    }
+
+    /// Lets data wire a signal to a method of the described component, as `Class.Method` or `Node.Method(argument)`.
+    template <class Owner, class Result>
+    void Action(std::string_view name, Result (Owner::*method)()) {
+        if (IsSought(name, false)) search->found = [owner = static_cast<Owner*>(search->target), method] { (owner->*method)(); };
+    }
+
+    template <class Owner, class Result, class Parameter>
+    void Action(std::string_view name, Result (Owner::*method)(Parameter)) {
+        if (!IsSought(name, true)) return;
+        using Value = std::remove_cvref_t<Parameter>;
+        auto* owner = static_cast<Owner*>(search->target);
+        if constexpr (std::is_base_of_v<Object, Value>) {
+            Handle<Value> argument;
+            Read(*search->argument, argument, scope);
+            search->found = [owner, method, argument] { (owner->*method)(*argument); };
+        } else {
+            search->found = [owner, method, argument = Read<Value>(*search->argument)] { (owner->*method)(argument); };
+        }
+    }
+
+    /// Fails the load at `key` unless `valid`.
+    void Check(bool valid, std::string_view key, std::string_view problem) const;
+    /// False while Describe runs only to look for an action; the members may not be set then.
+    bool IsBinding() const { return !search; }
+
+    /// The value of a key, which now counts as known; null when it is missing or null.
+    const Data* Take(std::string_view key);
+    const Data& Source() const { return source; }
+    /// The nearest node of that name or path: below the component, else below its parent, and so on. "." is its own.
+    Node* FindNode(std::string_view path, const Data& where) const { return &FindNode(scope, path, where); }
+    static Node& FindNode(Node* scope, std::string_view path, const Data& where);
+    void RejectUnknownKeys() const;
+
+    static void Wire(const Data& data, Signal<>& signal, Node* scope);
+
+private:
+    struct ActionSearch {
+        std::string_view name;
+        const Data* argument;
+        Object* target;
+        Callback found;
+    };
+
+    template <class T>
+    void BindOne(std::string_view key, T& member, bool required) {
+        if (const Data* value = Take(key))
+            Read(*value, member, scope);
+        else if (required && !WireByName(key, member))
+            source.Fail("`" + std::string(key) + "` is missing");
+    }
+
+    template <class T>
+    bool WireByName(std::string_view key, Handle<T>& handle) const {
+        Node* named = NodeNamedAfter(key);
+        handle = named ? detail::PartOf<T>(*named) : scope && !std::same_as<T, Node> ? detail::PartOf<T>(*scope) : nullptr;
+        return handle;
+    }
+    template <class T>
+    bool WireByName(std::string_view, T&) const {
+        return false;
+    }
+
+    Node* NodeNamedAfter(std::string_view key) const;
+    bool IsSought(std::string_view name, bool takesArgument) const;
+    static std::string_view NextKey(std::string_view& keys);
+
+    const Data& source;
+    Node* scope;
+    std::vector<bool> taken;
+    ActionSearch* search = nullptr;
+};
+
+namespace detail {
+
+void ReadValue(const Data& data, bool& value, Node*);
+void ReadValue(const Data& data, int& value, Node*);
+void ReadValue(const Data& data, std::int64_t& value, Node*);
+void ReadValue(const Data& data, float& value, Node*);
+void ReadValue(const Data& data, double& value, Node*);
+void ReadValue(const Data& data, std::string& value, Node*);
+/// [x, y]; one number for both; or a place in a rectangle: center, top, bottom, left, right, topLeft and so on.
+void ReadValue(const Data& data, Vec2& value, Node*);
+int ReadChoice(const Data& data, std::span<const char* const> names);
+
+inline void ReadValue(const Data& data, Signal<>& signal, Node* scope) {
+    Fields::Wire(data, signal, scope);
+}
+
+template <class T>
+void ReadValue(const Data& data, T*& asset, Node*) {
+    asset = &engine::LoadAsset<std::remove_const_t<T>>(data);
+}
+
+template <class T>
+void ReadValue(const Data& data, Handle<T>& handle, Node* scope) {
+    handle = PartOf<T>(Fields::FindNode(scope, data.Text(), data));
+    if (!handle) data.Fail(data.text + " has no " + TypeName(typeid(T)));
+}
+
+template <class T>
+void ReadValue(const Data& data, Template<T>& value, Node*) {
+    value = PartOf<T>(LoadPrototype(data));
+    if (!value) data.Fail("the template's root has no " + TypeName(typeid(T)));
+}
+
+template <class T>
+void ReadValue(const Data& data, std::optional<T>& value, Node* scope) {
+    Read(data, value.emplace(), scope);
+}
+
+template <class T>
+void ReadValue(const Data& data, std::vector<T>& list, Node* scope) {
+    list = std::vector<T>(data.Items().size());
+    for (std::size_t i = 0; i < list.size(); ++i) Read(data.items[i], list[i], scope);
+}
+
+template <class T, class Order>
+void ReadValue(const Data& data, std::map<std::string, T, Order>& map, Node* scope) {
+    map.clear();
+    for (const Data& entry : data.Entries()) Read(entry, map[entry.key], scope);
+}
+
+} // namespace detail
+
+template <class T>
+void Read(const Data& data, T& value, Node* scope) {
+    if constexpr (std::is_enum_v<T>)
+        value = T(detail::ReadChoice(data, EnumNames(value)));
+    else if constexpr (requires { value.Load(data); })
+        value.Load(data);
+    else if constexpr (requires(Fields & fields) { value.Describe(fields); })
+        Fields::Bind(value, data, scope);
+    else
+        detail::ReadValue(data, value, scope);
+}
+
+} // namespace engine

@@ -1,0 +1,63 @@
+#include "engine/localization/Localization.h"
+
+#include "engine/Preferences.h"
+#include "engine/assets/DataFolder.h"
+#include "engine/assets/Fields.h"
+#include "platform/Device.h"
+
+namespace engine {
+namespace {
+constexpr std::string_view LANGUAGE_KEY = "Language";
+}
+
+Term::Term(const std::string& name) {
+    Load(Data::Parse(name, name));
+}
+
+void Term::Load(const Data& name) {
+    const std::size_t slash = name.Text().rfind('/');
+    const Data* file = GameData().FindYaml("text/" + name.text.substr(0, slash) + ".yaml");
+    entry = file ? file->Find(name.text.substr(slash + 1)) : nullptr;
+    if (!entry) name.Fail("no term named " + name.text);
+    for (const Language& language : Locale().Languages()) entry->At(language.code).Text();
+    if (entry->items.size() != Locale().Languages().size()) entry->Fail("unknown language, or a comma outside quotes");
+}
+
+std::string Term::Translate(const TermParameters& parameters) const {
+    return entry ? FillParameters(entry->At(Locale().Current().code).text, parameters) : "";
+}
+
+void Language::Describe(Fields& fields) {
+    fields.Required(NAMED(code, name));
+}
+
+Localization::Localization() {
+    const Data& setting = Setting("languages");
+    Read(setting, languages);
+    if (languages.empty()) setting.Fail("at least one is needed");
+    current = IndexOf(Prefs().GetString(LANGUAGE_KEY));
+    if (current == languages.size())
+        current = std::ranges::find(languages, Platform().device->Info().language, &Language::code) - languages.begin();
+    if (current == languages.size()) current = 0;
+}
+
+void Localization::SetLanguage(std::string_view name) {
+    if (!HasLanguage(name)) return;
+    current = IndexOf(name);
+    Prefs().SetString(LANGUAGE_KEY, Current().name);
+}
+
+std::size_t Localization::IndexOf(std::string_view name) const {
+    return std::ranges::find(languages, name.substr(0, name.find(" (")), &Language::name) - languages.begin();
+}
+
+std::string FillParameters(std::string text, const TermParameters& parameters) {
+    for (const auto& [name, value] : parameters) {
+        const std::string placeholder = "{[" + name + "]}";
+        for (std::size_t at = text.find(placeholder); at != text.npos; at = text.find(placeholder, at + value.size()))
+            text.replace(at, placeholder.size(), value);
+    }
+    return text;
+}
+
+} // namespace engine

@@ -1,0 +1,68 @@
+/// Player-facing texts in every language. The term "common/cancel" is the entry `cancel` of data/text/common.yaml,
+/// which has a text for each language of the settings. "{[x]}" in a text stands for the parameter x.
+#pragma once
+
+#include "engine/AppLocal.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Data;
+class Fields;
+
+/// Names and values, in the order in which they are filled in.
+using TermParameters = std::vector<std::pair<std::string, std::string>>;
+
+class Term {
+public:
+    Term() = default;
+    explicit Term(const std::string& name);
+    void Load(const Data& name);
+
+    explicit operator bool() const { return entry; }
+    bool operator==(const Term&) const = default;
+
+    /// In the current language; "" for no term. A placeholder without a parameter stays as it is.
+    std::string Translate(const TermParameters& parameters = {}) const;
+
+private:
+    const Data* entry = nullptr;
+};
+
+struct Language {
+    void Describe(Fields& fields);
+
+    std::string code;
+    std::string name;
+};
+
+class Localization {
+public:
+    /// Starts in the stored language, else the device's, else the first.
+    Localization();
+
+    const std::vector<Language>& Languages() const { return languages; }
+    const Language& Current() const { return languages[current]; }
+    /// A region in brackets, as in "English (Canada)", is dropped to find a match.
+    bool HasLanguage(std::string_view name) const { return IndexOf(name) < languages.size(); }
+    /// Stores the choice. An unknown name changes nothing.
+    void SetLanguage(std::string_view name);
+
+private:
+    std::size_t IndexOf(std::string_view name) const;
+
+    std::vector<Language> languages;
+    std::size_t current = 0;
+};
+
+inline Localization& Locale() {
+    return AppLocal<Localization>();
+}
+
+/// Replaces every "{[name]}" by its value.
+std::string FillParameters(std::string text, const TermParameters& parameters);
+
+} // namespace engine
