@@ -39,7 +39,9 @@ struct Affine {
 
     Vec2 Direction(Vec2 d) const { return x * d.x + y * d.y; }
     Vec2 operator*(Vec2 p) const { return Direction(p) + origin; }
-    Affine operator*(const Affine& inner) const { return {Direction(inner.x), Direction(inner.y), *this * inner.origin}; }
+    Affine operator*(const Affine& inner) const {
+        return {Direction(inner.x), Direction(inner.y), *this * inner.origin};
+    }
 
     float Determinant() const { return x.x * y.y - x.y * y.x; }
 

@@ -30,8 +30,10 @@ public:
 private:
     template <class T>
     void AddOne() {
-        TypeInfo info{TypeName(typeid(T)), nullptr, [](const Object& o) { return dynamic_cast<const T*>(&o) != nullptr; }};
-        if constexpr (!std::is_abstract_v<T>) info.create = []() -> std::unique_ptr<Object> { return std::make_unique<T>(); };
+        TypeInfo info{TypeName(typeid(T)), nullptr,
+                      [](const Object& o) { return dynamic_cast<const T*>(&o) != nullptr; }};
+        if constexpr (!std::is_abstract_v<T>)
+            info.create = []() -> std::unique_ptr<Object> { return std::make_unique<T>(); };
         types.emplace(info.name, info);
     }
 

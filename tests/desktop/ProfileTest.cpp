@@ -1,9 +1,9 @@
-#include "Scratch.h"
 #include "desktop/LinuxDevice.h"
 #include "desktop/Log.h"
 #include "desktop/ProfileFiles.h"
 #include "desktop/ProfileLock.h"
 #include "desktop/SqlitePreferenceStore.h"
+#include "support/Scratch.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -22,7 +22,7 @@ using platform::PreferenceMap;
 
 class Profile : public testing::Test {
 protected:
-    ScratchFolder scratch;
+    support::ScratchFolder scratch;
     std::filesystem::path profile = scratch.path / "profile";
     ProfileFiles files{profile};
     LogCapture log;

@@ -1,9 +1,9 @@
-#include "Scratch.h"
 #include "desktop/OffscreenDisplay.h"
 #include "desktop/ProfileFiles.h"
 #include "desktop/SdlAudio.h"
 #include "desktop/SdlImages.h"
 #include "desktop/Window.h"
+#include "support/Scratch.h"
 
 #include <gtest/gtest.h>
 
@@ -103,7 +103,7 @@ TEST_F(Offscreen, AClippedFrameIsSavedAtHalfSize) {
         Draw(nullptr, {0, 0, 1080, 0, 0, 1920});
     }
     display.EndFrame();
-    ScratchFolder scratch;
+    support::ScratchFolder scratch;
     display.SavePng(scratch.path / "new/shot.png");
     const Bitmap shot = SdlImages().Decode(*ProfileFiles(scratch.path).Read("new/shot.png")).value();
     EXPECT_EQ(std::pair(shot.width, shot.height), std::pair(540, 960));
@@ -145,8 +145,9 @@ TEST(SdlImages, SvgComesAtTheSizeAskedForAndRubbishIsRefused) {
 }
 
 TEST(SdlAudio, AVolleyNeitherClipsNorSilencesOtherSounds) {
-    ScratchFolder scratch;
-    ScratchVariable driver("SDL_AUDIODRIVER", "disk"), file("SDL_DISKAUDIOFILE", (scratch.path / "out").c_str());
+    support::ScratchFolder scratch;
+    support::ScratchVariable driver("SDL_AUDIODRIVER", "disk"),
+        file("SDL_DISKAUDIOFILE", (scratch.path / "out").c_str());
     const auto steady = [](int level) {
         return std::make_shared<const std::vector<std::int16_t>>(platform::SAMPLE_RATE * 60, level);
     };
@@ -172,19 +173,19 @@ TEST(SdlAudio, AVolleyNeitherClipsNorSilencesOtherSounds) {
 }
 
 TEST(SdlAudio, WithoutADeviceItIsSilent) {
-    ScratchVariable driver("SDL_AUDIODRIVER", "none");
+    support::ScratchVariable driver("SDL_AUDIODRIVER", "none");
     SdlAudio audio;
     EXPECT_FALSE(audio.IsAvailable());
     audio.PlayEffect(std::make_shared<const std::vector<std::int16_t>>(10));
 }
 
 TEST(Window, WithoutADisplayItSaysSo) {
-    ScratchVariable driver("SDL_VIDEODRIVER", "none");
+    support::ScratchVariable driver("SDL_VIDEODRIVER", "none");
     EXPECT_THROW(Window("test"), std::runtime_error);
 }
 
 TEST(Window, ATerminationSignalAsksToQuit) {
-    ScratchVariable driver("SDL_VIDEODRIVER", "dummy"), renderer("SDL_RENDER_DRIVER", "software");
+    support::ScratchVariable driver("SDL_VIDEODRIVER", "dummy"), renderer("SDL_RENDER_DRIVER", "software");
     Window window("test");
     std::raise(SIGTERM);
     EXPECT_EQ(std::ranges::count(window.Poll(), platform::InputEvent::Kind::Quit, &platform::InputEvent::kind), 1);

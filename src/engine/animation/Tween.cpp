@@ -76,7 +76,8 @@ Tween Tween::ThenWait(float seconds) {
 
 Tween Tween::ThenCall(const Object* owner, Callback callback) {
     if (const auto self = state.lock(); self && callback)
-        self->steps.push_back({owner, 0, [callback = std::move(callback)] { return [callback](float) { callback(); }; }});
+        self->steps.push_back(
+            {owner, 0, [callback = std::move(callback)] { return [callback](float) { callback(); }; }});
     return *this;
 }
 
@@ -101,7 +102,8 @@ namespace {
 
 template <class T>
 Tween Member(const Object& target, T& member, T to, float seconds) {
-    return {target, seconds, [&member, to] { return [&member, to, from = member](float t) { member = Lerp(from, to, t); }; }};
+    return {target, seconds,
+            [&member, to] { return [&member, to, from = member](float t) { member = Lerp(from, to, t); }; }};
 }
 
 /// Leads a member through offsets from its value and back, one swing after another, each weaker than the last.
@@ -112,7 +114,8 @@ Tween Swing(Node& node, Vec2& member, float seconds, int vibrations, const std::
     const auto begin = [&member, stops, swings] {
         return [&member, stops, swings, rest = member](float t) {
             const int swing = std::min(int(t * float(swings)), swings - 1);
-            member = rest + Lerp(stops[swing], stops[swing + 1], Eased(Ease::OutQuad, t * float(swings) - float(swing)));
+            member =
+                rest + Lerp(stops[swing], stops[swing + 1], Eased(Ease::OutQuad, t * float(swings) - float(swing)));
         };
     };
     return Tween(node, seconds, begin).SetEase(Ease::Linear);
@@ -134,7 +137,8 @@ Tween To(const Object& target, float& member, float to, float seconds) {
 
 Tween Move(Node& node, Vec2 position, float seconds) {
     return {node, seconds, [&node, position] {
-                return [&node, position, from = node.Position()](float t) { node.SetPosition(Lerp(from, position, t)); };
+                return
+                    [&node, position, from = node.Position()](float t) { node.SetPosition(Lerp(from, position, t)); };
             }};
 }
 

@@ -1,6 +1,7 @@
 /// Values that change over time, one step after another:
 ///
-///     tween::Move(icon, target, 0.3f).ThenWait(0.7f).Then(tween::Scale(icon, 0, 0.2f)).ThenCall(this, done).Unscaled();
+///     tween::Move(icon, target, 0.3f).ThenWait(0.7f).Then(tween::Scale(icon, 0, 0.2f)).ThenCall(this,
+///     done).Unscaled();
 ///
 /// A tween starts when it is made, on scaled time, easing out. It ends with the present life of its target.
 #pragma once

@@ -71,7 +71,8 @@ std::vector<std::string> DataFolder::List(const std::string& subfolder, std::str
 
 const Data& Setting(std::string_view path) {
     const std::size_t slash = path.rfind('/');
-    return slash == path.npos ? GameData().AllSettings().At(path) : Setting(path.substr(0, slash)).At(path.substr(slash + 1));
+    return slash == path.npos ? GameData().AllSettings().At(path)
+                              : Setting(path.substr(0, slash)).At(path.substr(slash + 1));
 }
 
 } // namespace engine

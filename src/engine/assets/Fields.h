@@ -61,7 +61,8 @@ public:
     /// Lets data wire a signal to a method of the described component, as `Class.Method` or `Node.Method(argument)`.
     template <class Owner, class Result>
     void Action(std::string_view name, Result (Owner::*method)()) {
-        if (IsSought(name, false)) search->found = [owner = static_cast<Owner*>(search->target), method] { (owner->*method)(); };
+        if (IsSought(name, false))
+            search->found = [owner = static_cast<Owner*>(search->target), method] { (owner->*method)(); };
     }
 
     template <class Owner, class Result, class Parameter>
@@ -112,7 +113,9 @@ private:
     template <class T>
     bool WireByName(std::string_view key, Handle<T>& handle) const {
         Node* named = NodeNamedAfter(key);
-        handle = named ? detail::PartOf<T>(*named) : scope && !std::same_as<T, Node> ? detail::PartOf<T>(*scope) : nullptr;
+        handle = named                             ? detail::PartOf<T>(*named)
+                 : scope && !std::same_as<T, Node> ? detail::PartOf<T>(*scope)
+                                                   : nullptr;
         return handle;
     }
     template <class T>

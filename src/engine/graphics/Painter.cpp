@@ -18,7 +18,8 @@ float ScaleOf(const Affine& transform) {
 
 } // namespace
 
-Painter::Painter(platform::Display& target, const Affine& worldToWindow, float pixelsPerUnit, platform::PixelRect viewport)
+Painter::Painter(platform::Display& target, const Affine& worldToWindow, float pixelsPerUnit,
+                 platform::PixelRect viewport)
     : display(&target), world(worldToWindow), transform(worldToWindow), unitPixels(pixelsPerUnit),
       density(std::round(ScaleOf(worldToWindow) / pixelsPerUnit * 1024) / 1024), clip(viewport) {}
 
@@ -52,7 +53,8 @@ void Painter::DrawSprite(const Sprite& sprite, const Affine& placement, const Pa
     DrawLayers(sprite, ScaleOf(placement), placement, nullptr, WHOLE, style);
 }
 
-void Painter::DrawRegion(const Sprite& sprite, const Rect& area, const Rect& uv, const PaintStyle& style, float enlargement) const {
+void Painter::DrawRegion(const Sprite& sprite, const Rect& area, const Rect& uv, const PaintStyle& style,
+                         float enlargement) const {
     DrawLayers(sprite, enlargement, {}, &area, uv, style);
 }
 
@@ -63,7 +65,8 @@ void Painter::DrawMesh(const Sprite& sprite, std::span<const MeshVertex> vertice
     placed.reserve(vertices.size());
     for (const MeshVertex& vertex : vertices) placed.push_back(ToWindow(vertex));
     display->SetClip(clip);
-    display->DrawTriangles(sprite ? sprite.Rasterized(density, Sprite::Look::Plain).texture.get() : nullptr, placed, indices, blend);
+    display->DrawTriangles(sprite ? sprite.Rasterized(density, Sprite::Look::Plain).texture.get() : nullptr, placed,
+                           indices, blend);
 }
 
 void Painter::DrawTexture(const platform::Texture* texture, const Rect& area, Color color) const {
@@ -101,12 +104,13 @@ void Painter::DrawQuad(const platform::Texture* texture, const Affine& placement
     display->DrawTriangles(texture, corners, INDICES, blend);
 }
 
-void Painter::DrawLayers(const Sprite& sprite, float enlargement, const Affine& placement, const Rect* area, const Rect& uv,
-                         const PaintStyle& style) const {
+void Painter::DrawLayers(const Sprite& sprite, float enlargement, const Affine& placement, const Rect* area,
+                         const Rect& uv, const PaintStyle& style) const {
     if (!sprite || alpha * style.color.a <= 0) return;
     const auto draw = [&](Sprite::Look look, Color color) {
         const Sprite::Raster& raster = sprite.Rasterized(DensityFor(enlargement), look);
-        if (raster.texture) DrawQuad(raster.texture.get(), placement, area ? *area : raster.area, uv, color, style.blend);
+        if (raster.texture)
+            DrawQuad(raster.texture.get(), placement, area ? *area : raster.area, uv, color, style.blend);
     };
     draw(style.grey ? Sprite::Look::Grey : Sprite::Look::Plain, style.color);
     if (style.flash > 0) draw(Sprite::Look::Silhouette, Color::White().WithAlpha(style.flash * style.color.a));

@@ -45,7 +45,8 @@ public:
     /// The whole sprite at its own size, with its origin placed by `placement`.
     void DrawSprite(const Sprite& sprite, const Affine& placement, const PaintStyle& style) const;
     /// The part `uv` of the sprite, stretched over `area`. `enlargement` says about how far, to pick its sharpness.
-    void DrawRegion(const Sprite& sprite, const Rect& area, const Rect& uv, const PaintStyle& style, float enlargement = 1) const;
+    void DrawRegion(const Sprite& sprite, const Rect& area, const Rect& uv, const PaintStyle& style,
+                    float enlargement = 1) const;
     /// Triangles textured by a sprite, or plain without one.
     void DrawMesh(const Sprite& sprite, std::span<const MeshVertex> vertices, std::span<const int> indices,
                   platform::Blend blend = platform::Blend::Normal) const;
@@ -55,8 +56,8 @@ public:
 private:
     float DensityFor(float enlargement) const;
     platform::Vertex ToWindow(const MeshVertex& vertex) const;
-    void DrawQuad(const platform::Texture* texture, const Affine& placement, const Rect& area, const Rect& uv, Color color,
-                  platform::Blend blend) const;
+    void DrawQuad(const platform::Texture* texture, const Affine& placement, const Rect& area, const Rect& uv,
+                  Color color, platform::Blend blend) const;
     void DrawLayers(const Sprite& sprite, float enlargement, const Affine& placement, const Rect* area, const Rect& uv,
                     const PaintStyle& style) const;
 

@@ -55,7 +55,8 @@ void DrawField(const Painter& painter) {
     std::vector<Placed> placed;
     for (const SortingGroup* group : AppLocal<Roster<SortingGroup>>().Active())
         placed.push_back({group, group->GetNode().WorldTransform()});
-    std::ranges::stable_sort(placed, {}, [](const Placed& p) { return std::pair(p.group->layer, -p.transform.origin.y); });
+    std::ranges::stable_sort(placed, {},
+                             [](const Placed& p) { return std::pair(p.group->layer, -p.transform.origin.y); });
     for (const auto& [group, transform] : placed) DrawTree(group->GetNode(), painter.Within(transform));
 }
 

@@ -14,7 +14,8 @@ constexpr float LARGEST_TEXTURE = 4096;
 /// Swaps all of a palette's colours in one pass, so that it may also exchange two.
 void Recolor(std::string& document, const Data& palette) {
     for (std::size_t at = document.find('#'); at != document.npos; at = document.find('#', at + 1))
-        if (const Data* color = palette.Find(std::string_view(document).substr(at, 7))) document.replace(at, 7, color->Text());
+        if (const Data* color = palette.Find(std::string_view(document).substr(at, 7)))
+            document.replace(at, 7, color->Text());
 }
 
 void ApplyLook(platform::Bitmap& bitmap, Sprite::Look look) {
@@ -135,7 +136,8 @@ const std::vector<SpritePart>& Sprite::Parts() const {
         if (const auto id = svg::Words(element, "id"); !id.empty()) part.id = id[0];
         const auto bone = svg::Words(element, "data-bone");
         part.bone = bone.empty() ? part.id : bone[0];
-        if (const auto pivot = svg::Numbers(element, "data-pivot"); pivot.size() == 2) part.pivot = Vec2(pivot[0], -pivot[1]);
+        if (const auto pivot = svg::Numbers(element, "data-pivot"); pivot.size() == 2)
+            part.pivot = Vec2(pivot[0], -pivot[1]);
         part.skins = svg::Words(element, "data-skins");
 
         Source& cut = *(part.sprite.source = std::make_shared<Source>());
@@ -164,7 +166,8 @@ const Sprite::Raster& Sprite::Rasterized(float density, Look look) const {
 
     std::optional<platform::Bitmap> bitmap = source->bitmap;
     if (!source->document.empty())
-        bitmap = Platform().images->RasterizeSvg(source->document, int(std::ceil(size.x * density)), int(std::ceil(size.y * density)));
+        bitmap = Platform().images->RasterizeSvg(source->document, int(std::ceil(size.x * density)),
+                                                 int(std::ceil(size.y * density)));
     if (!bitmap) {
         LogError("Could not draw the sprite {}", source->name);
         return raster;

@@ -26,7 +26,8 @@ public:
         if (isNew) {
             const platform::Glyph glyph = Platform().images->RasterizeGlyph(code, size, outline);
             if (!glyph.bitmap.pixels.empty()) entry->second.texture = Platform().display->CreateTexture(glyph.bitmap);
-            entry->second.area = {Vec2(glyph.left, glyph.top - glyph.bitmap.height), Vec2(glyph.left + glyph.bitmap.width, glyph.top)};
+            entry->second.area = {Vec2(glyph.left, glyph.top - glyph.bitmap.height),
+                                  Vec2(glyph.left + glyph.bitmap.width, glyph.top)};
         }
         return entry->second;
     }
@@ -117,7 +118,8 @@ void Text::Draw(Painter& painter) {
                 const Sprite::Raster& glyph = AppLocal<GlyphCache>().Get(character.code, pixelSize, pixelOutline);
                 const Color tint = pixelOutline ? outlineColor : character.color.value_or(color);
                 if (glyph.texture && character.code > U' ')
-                    painter.DrawTexture(glyph.texture.get(), {pen + glyph.area.min * glyphScale, pen + glyph.area.max * glyphScale},
+                    painter.DrawTexture(glyph.texture.get(),
+                                        {pen + glyph.area.min * glyphScale, pen + glyph.area.max * glyphScale},
                                         tint.WithAlpha(color.a));
                 pen.x += character.advance * shrunkSize;
             }

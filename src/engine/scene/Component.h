@@ -68,8 +68,8 @@ private:
 
     bool booted = false;
     bool started = false;
-    bool active = false;            ///< As the last hook said; the node's flag changes a moment earlier.
-    std::uint8_t listedPhases = 0;  ///< A bit for each Phase.
+    bool active = false;           ///< As the last hook said; the node's flag changes a moment earlier.
+    std::uint8_t listedPhases = 0; ///< A bit for each Phase.
     std::uint8_t skippedPhases = 0;
     std::uint32_t deactivations = 0;
     Node* node = nullptr;

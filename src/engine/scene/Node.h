@@ -23,14 +23,14 @@ public:
     void Describe(Fields& fields) override;
 
     std::string name;
-    Vec2 at{0};         ///< From the anchor to this node's pivot.
+    Vec2 at{0}; ///< From the anchor to this node's pivot.
     Vec2 scale{1};
     float rotation = 0;
     bool mirrored = false; ///< Faces left: flipped about the vertical axis before it is turned.
-    Vec2 size{0};       ///< Added to the stretched size.
-    Vec2 stretch{0};    ///< The share of the parent's size that this node takes on each axis.
-    Vec2 anchor{0.5f};  ///< A point of the parent's rectangle, from (0, 0) bottom left to (1, 1) top right.
-    Vec2 pivot{0.5f};   ///< The point of the own rectangle that is the node's origin.
+    Vec2 size{0};          ///< Added to the stretched size.
+    Vec2 stretch{0};       ///< The share of the parent's size that this node takes on each axis.
+    Vec2 anchor{0.5f};     ///< A point of the parent's rectangle, from (0, 0) bottom left to (1, 1) top right.
+    Vec2 pivot{0.5f};      ///< The point of the own rectangle that is the node's origin.
 
     Vec2 Size() const { return parent && stretch != Vec2(0) ? size + stretch * parent->Size() : size; }
     Rect LocalRect() const { return {-pivot * Size(), (1.0f - pivot) * Size()}; }
@@ -86,7 +86,9 @@ private:
     friend class DrawRoot;
     friend class SceneTree;
 
-    Vec2 Origin() const { return parent && anchor != parent->pivot ? at + (anchor - parent->pivot) * parent->Size() : at; }
+    Vec2 Origin() const {
+        return parent && anchor != parent->pivot ? at + (anchor - parent->pivot) * parent->Size() : at;
+    }
     Component& Attach(std::unique_ptr<Component> component);
     Node& Adopt(std::unique_ptr<Node> child);
     std::unique_ptr<Node> Detach();

@@ -76,7 +76,8 @@ private:
 
     /// The list, unshared first if a copy or a running Emit still reads it.
     List& Writable() {
-        if (listeners.use_count() != 1) listeners = listeners ? std::make_shared<List>(*listeners) : std::make_shared<List>();
+        if (listeners.use_count() != 1)
+            listeners = listeners ? std::make_shared<List>(*listeners) : std::make_shared<List>();
         return *listeners;
     }
 

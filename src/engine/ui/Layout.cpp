@@ -29,7 +29,9 @@ std::vector<Node*> LayoutGroup::Arranged() const {
 }
 
 void LayoutGroup::Arrange(const std::vector<Node*>& children, std::size_t perLine) const {
-    const auto lineAt = [&](std::size_t first) { return std::span(children).subspan(first, std::min(perLine, children.size() - first)); };
+    const auto lineAt = [&](std::size_t first) {
+        return std::span(children).subspan(first, std::min(perLine, children.size() - first));
+    };
     const auto measure = [&](std::span<Node* const> line) {
         Vec2 size(-spacing.x, 0);
         for (const Node* child : line) size = {size.x + spacing.x + child->Size().x, std::max(size.y, child->Size().y)};

@@ -27,8 +27,8 @@ protected:
     std::vector<Node*> Arranged() const;
 
     Vec2 spacing{0};
-    Vec2 padding{0};  ///< On each side.
-    Vec2 align{0.5f}; ///< Of the children within the node, and of each within its line.
+    Vec2 padding{0};                          ///< On each side.
+    Vec2 align{0.5f};                         ///< Of the children within the node, and of each within its line.
     bool fitWidth = false, fitHeight = false; ///< The node takes the size of its contents.
 };
 

@@ -1,5 +1,5 @@
 /// A window onto a larger child, `content`, which is dragged, flung or wheeled and always covers the window.
-/// Content smaller than the window keeps to its top left.
+/// Content smaller than the window keeps to its top left. Give content that grows the pivot `top` or `left`.
 #pragma once
 
 #include "engine/ui/CanvasGroup.h"

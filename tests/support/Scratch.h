@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-namespace desktop {
+namespace support {
 
 struct ScratchFolder {
     ScratchFolder() {
@@ -34,4 +34,4 @@ private:
     std::optional<std::string> before;
 };
 
-} // namespace desktop
+} // namespace support

@@ -1,0 +1,39 @@
+/// The game, wired together on one profile. What faces the player is given to it, so a window and playtest run the
+/// same.
+#pragma once
+
+#include "app/Options.h"
+#include "desktop/CurlHttp.h"
+#include "desktop/LinuxDevice.h"
+#include "desktop/ProfileFiles.h"
+#include "desktop/ProfileLock.h"
+#include "desktop/SdlImages.h"
+#include "desktop/SqlitePreferenceStore.h"
+#include "engine/App.h"
+
+namespace app {
+
+class Eonfront {
+public:
+    /// `frontEnd` has the display, the input, the audio and the clock. No scene is loaded yet.
+    Eonfront(const Options& options, const platform::Services& frontEnd);
+
+    /// Loads the first scene.
+    void Start();
+
+    engine::App& Engine() { return app; }
+    desktop::CurlHttp& Http() { return http; }
+
+private:
+    platform::Services Wire(platform::Services services);
+
+    desktop::ProfileLock lock;
+    desktop::ProfileFiles files;
+    desktop::SqlitePreferenceStore preferences;
+    desktop::LinuxDevice device;
+    desktop::SdlImages images;
+    desktop::CurlHttp http;
+    engine::App app; ///< Last, so that it goes first.
+};
+
+} // namespace app

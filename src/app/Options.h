@@ -1,0 +1,26 @@
+/// The command-line options that the game and playtest share.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace CLI {
+class App;
+}
+
+namespace app {
+
+struct Options {
+    /// The user's profile, the data beside the sources and a fresh seed.
+    Options();
+    void AddTo(CLI::App& parser);
+
+    std::filesystem::path profile;
+    std::filesystem::path data;
+    std::uint64_t seed;
+    std::string services;
+    std::string notification;
+};
+
+} // namespace app

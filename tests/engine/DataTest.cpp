@@ -1,0 +1,90 @@
+#include "Probe.h"
+#include "engine/Preferences.h"
+#include "engine/graphics/Text.h"
+#include "engine/ui/Button.h"
+
+namespace engine {
+namespace {
+
+using DataTest = ProbeTest;
+
+TEST_F(DataTest, ATemplateExtendsAnotherThroughParametersAndNamedChildren) {
+    GameData().Provide("templates/base.yaml", R"(
+params: {amount: 1, onClick: ~}
+Probe: {number: $amount}
+Button: {onClick: $onClick}
+children: [{name: Inner, at: [1, 2], Probe: {number: 5}}]
+)");
+    GameData().Provide("templates/derived.yaml", "{use: base, amount: $total, params: {total: 2}, Button: ~}");
+    Node& root = Add(R"(
+children:
+  - {name: A, use: derived, total: 7, Probe: {other: Inner}, children: [{name: Inner, Probe: {number: 6}}]}
+  - {name: B, use: base, onClick: [Probe.Add(10), A/Inner.Add(-1)]}
+)");
+    Probe &a = *root.Child(0).GetComponent<Probe>(), &b = *root.Child(1).GetComponent<Probe>();
+    b.GetComponent<Button>()->onClick.Emit();
+    EXPECT_EQ(a.number, 7);
+    EXPECT_FALSE(a.GetComponent<Button>());
+    EXPECT_EQ(a.other->GetNode().Path(), "A/Inner");
+    EXPECT_EQ(a.other->GetNode().at, Vec2(1, 2));
+    EXPECT_EQ(a.other->number, 5);
+    EXPECT_EQ(b.number, 11);
+}
+
+TEST_F(DataTest, AMistakeNamesFileLineAndKey) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Probe: {numbr: 1}", "numbr: unknown key"},
+        {"Probe: {number: 1.5}", "number: expected a whole number"},
+        {"Probe: {other: Nobody}", "other: no node named Nobody"},
+        {"Probe: {child: nowhere}", "child: no template named nowhere"},
+        {"Prob: {}", "Prob: no component"},
+        {"Fill: {}", "Fill: `color` is missing"},
+        {"Image: {sprite: icons/none}", "sprite: no sprite named"},
+        {"Text: {term: common/none}", "term: no term named"},
+        {"Button: {onClick: Root.Explode}", "onClick: no action matches"},
+        {"name: Again", "name: given twice"},
+        {"at: [1, 2}", ""},
+    };
+    for (const auto& [line, problem] : cases)
+        EXPECT_THAT([&] { Add(std::string("name: Root\n") + line); },
+                    testing::ThrowsMessage<DataError>(testing::HasSubstr(std::string(".yaml:2: ") + problem)));
+}
+
+TEST_F(DataTest, TextsFollowTheLanguageWhichSurvivesARestart) {
+    GameData().Provide("text/t.yaml", R"(left: {en: "{[x]} of {[y]}", es: "{[x]} de {[y]}"})");
+    Text& text = *Add("Text: {term: t/left}").GetComponent<Text>();
+    text.SetParameter("x", "5");
+    Locale().SetLanguage("Spanish (Mexico)");
+    Locale().SetLanguage("Klingon");
+    EXPECT_EQ(text.GetText(), "5 de {[y]}");
+    Restart();
+    EXPECT_EQ(Locale().Current().code, "es");
+}
+
+TEST_F(DataTest, AFailedCommitIsTriedAgainWhole) {
+    struct FullDisk : platform::PreferenceStore {
+        platform::PreferenceMap Load() override { return {{"Old", 1}, {"Wrong", "text"}}; }
+        void Commit(const platform::PreferenceChanges& changes) override {
+            if (full) throw std::runtime_error("disk full");
+            commits.push_back(changes);
+        }
+        bool full = true;
+        std::vector<platform::PreferenceChanges> commits;
+    } store;
+    services.preferences = &store;
+    Restart();
+    EXPECT_EQ(Prefs().GetInt("Wrong", 4), 4);
+    EXPECT_TRUE(log.Contains("Wrong"));
+
+    Prefs().SetInt("Price", 3);
+    Frame();
+    EXPECT_TRUE(log.Contains("disk full"));
+    Prefs().DeleteKey("Old");
+    store.full = false;
+    Wait(1.1);
+    app.reset();
+    EXPECT_THAT(store.commits, testing::ElementsAre(platform::PreferenceChanges{{"Old", std::nullopt}, {"Price", 3}}));
+}
+
+} // namespace
+} // namespace engine

@@ -1,0 +1,58 @@
+/// Plays the real game without a window, at 60 virtual frames a second, acting only as a finger could.
+/// What cannot be done throws std::runtime_error. Points are those of the screen: from its middle, y up.
+#pragma once
+
+#include "app/Eonfront.h"
+#include "engine/Math.h"
+#include "playtest/VirtualFrontEnd.h"
+
+#include <functional>
+
+namespace engine {
+class Node;
+}
+
+namespace playtest {
+
+class Player {
+public:
+    /// The game is wired but not started, so preferences and settings can still be set.
+    explicit Player(const app::Options& options);
+
+    /// Does nothing the second time.
+    void Start();
+    app::Eonfront& Game() { return game; }
+    VirtualClock& Clock() { return frontEnd.clock; }
+
+    /// Virtual time stands still while a request is in flight.
+    void Frame();
+    void Wait(double seconds);
+    /// False when the time ran out first.
+    bool WaitUntil(const std::function<bool()>& condition, double seconds);
+    /// Until a node of that name is visible.
+    void Until(const std::string& name, double seconds = 30);
+
+    /// The first node of that name that a finger can reach.
+    void Tap(const std::string& name);
+    void Tap(const engine::Node& node);
+    void Tap(engine::Vec2 point);
+    void Drag(engine::Vec2 from, engine::Vec2 to);
+    void Press(engine::Vec2 point);
+    void MoveTo(engine::Vec2 point);
+    void Release();
+    void Type(const std::string& text);
+
+    /// The app leaves for that long, without frames, and returns.
+    void Background(double seconds);
+    void Shot(const std::filesystem::path& file);
+
+private:
+    void Send(platform::InputEvent::Kind kind);
+
+    VirtualFrontEnd frontEnd;
+    app::Eonfront game;
+    engine::Vec2 finger{0};
+    bool started = false;
+};
+
+} // namespace playtest

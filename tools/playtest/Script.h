@@ -1,0 +1,27 @@
+/// Runs playtest's line language, which docs/playtest.md describes.
+#pragma once
+
+#include "engine/Random.h"
+#include "playtest/Player.h"
+
+#include <iosfwd>
+
+namespace playtest {
+
+class Script {
+public:
+    Script(Player& scriptPlayer, std::ostream& output, std::uint64_t seed)
+        : player(scriptPlayer), out(output), random(~seed) {}
+
+    /// Stops at the first line that fails, with a std::runtime_error that gives its number and the reason.
+    void Run(std::istream& lines);
+
+private:
+    void RunLine(const std::string& line);
+
+    Player& player;
+    std::ostream& out;
+    engine::Random random;
+};
+
+} // namespace playtest
