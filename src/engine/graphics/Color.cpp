@@ -1,10 +1,15 @@
 #include "engine/graphics/Color.h"
 
+#include "engine/Math.h"
 #include "engine/assets/DataFolder.h"
 
 #include <charconv>
 
 namespace engine {
+
+Color Color::Mix(const Color& from, const Color& to, float t) {
+    return {Lerp(from.r, to.r, t), Lerp(from.g, to.g, t), Lerp(from.b, to.b, t), Lerp(from.a, to.a, t)};
+}
 
 std::optional<Color> Color::FromHex(std::string_view text) {
     if ((text.size() != 7 && text.size() != 9) || text.front() != '#') return std::nullopt;

@@ -13,6 +13,7 @@ struct Color {
 
     static constexpr Color White() { return {}; }
     static constexpr Color Grey(float level) { return {level, level, level, 1}; }
+    static Color Mix(const Color& from, const Color& to, float t);
     static std::optional<Color> FromHex(std::string_view text);
     void Load(const Data& data);
 

@@ -34,6 +34,11 @@ public:
     int layer = 0;
 };
 
+/// The clock of an effect or a figure: as `chosen`, else scaled time in the field and unscaled time under a Canvas.
+inline bool UsesScaledTime(const Node& node, std::optional<bool> chosen) {
+    return chosen ? *chosen : !node.GetComponentInParents<Canvas>();
+}
+
 void DrawFrame(platform::Display& display);
 
 } // namespace engine
