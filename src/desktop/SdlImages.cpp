@@ -125,7 +125,7 @@ std::optional<Bitmap> SdlImages::Decode(std::string_view bytes) {
 
 std::optional<Bitmap> SdlImages::RasterizeSvg(std::string_view svg, int width, int height) {
     const auto source = OpenMemory(svg);
-    if (!source || width <= 0 || height <= 0) return std::nullopt;
+    if (!source || !IMG_isSVG(source.get()) || width <= 0 || height <= 0) return std::nullopt;
     const auto drawn = ToBitmap(SdlPtr<SDL_Surface>(IMG_LoadSizedSVG_RW(source.get(), width, height)));
     if (!drawn || (drawn->width == width && drawn->height == height)) return drawn;
 

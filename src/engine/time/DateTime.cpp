@@ -42,7 +42,12 @@ std::optional<DateTime> TryParseDateTime(std::string_view text) {
     nanoseconds timeOfDay{0};
     if (split != text.npos) {
         const std::string_view rest = text.substr(split + 1);
-        if (!parse(rest, "%T", timeOfDay, "Z+-") && !parse(rest, "%R", timeOfDay, "Z+-")) return std::nullopt;
+        if (!parse(rest, "%R", timeOfDay, ":Z+-")) return std::nullopt;
+        // When "%T" finds no seconds, the library computes with an unset number: ask it only when they are there.
+        const std::string_view tail =
+            rest.substr(std::min(rest.find_first_of(":Z+-", rest.find(':') + 1), rest.size()));
+        const bool hasSeconds = tail.size() > 1 && tail[1] >= '0' && tail[1] <= '9';
+        if (tail.starts_with(':') && !(hasSeconds && parse(rest, "%T", timeOfDay, "Z+-"))) return std::nullopt;
         if (timeOfDay >= days(1)) return std::nullopt;
     }
     return DateTime(date::sys_days(day).time_since_epoch()) + floor<microseconds>(timeOfDay);
