@@ -2,6 +2,8 @@
 
 #include "engine/assets/DataFolder.h"
 #include "engine/scene/SceneTree.h"
+#include "zelk/ZelkCore.h"
+#include "zelk/ZelkInitialization.h"
 
 namespace app {
 namespace {
@@ -9,18 +11,22 @@ namespace {
 void PointServicesAt(std::string url) {
     while (url.ends_with('/')) url.pop_back();
     engine::GameData().OverrideSettings(fmt::format("worldTimeHost: '{}'", url), "--services");
+    zelk::ZelkInitialization::UseOneHost(url);
 }
 
 } // namespace
 
 Eonfront::Eonfront(const Options& options, const platform::Services& frontEnd)
     : lock(options.profile), files(options.profile), preferences(options.profile), device(files),
-      app(Wire(frontEnd), {options.data, options.seed}) {
+      notifications(files, *frontEnd.clock, options.notification), app(Wire(frontEnd), {options.data, options.seed}) {
+    zelk::ZelkCore::Initialize();
     if (!options.services.empty()) PointServicesAt(options.services);
 }
 
 void Eonfront::Start() {
+    zelk::ZelkInitialization::LoadSettings();
     engine::Scenes().LoadNow("Loading");
+    zelk::ZelkInitialization::OnRuntimeInitialized();
 }
 
 platform::Services Eonfront::Wire(platform::Services services) {
@@ -29,6 +35,8 @@ platform::Services Eonfront::Wire(platform::Services services) {
     services.http = &http;
     services.files = &files;
     services.device = &device;
+    services.video = &video;
+    services.notifications = &notifications;
     return services;
 }
 

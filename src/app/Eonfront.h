@@ -4,12 +4,14 @@
 
 #include "app/Options.h"
 #include "desktop/CurlHttp.h"
+#include "desktop/FfmpegVideo.h"
 #include "desktop/LinuxDevice.h"
 #include "desktop/ProfileFiles.h"
 #include "desktop/ProfileLock.h"
 #include "desktop/SdlImages.h"
 #include "desktop/SqlitePreferenceStore.h"
 #include "engine/App.h"
+#include "standins/StandInNotifications.h"
 
 namespace app {
 
@@ -18,7 +20,7 @@ public:
     /// `frontEnd` has the display, the input, the audio and the clock. No scene is loaded yet.
     Eonfront(const Options& options, const platform::Services& frontEnd);
 
-    /// Loads the first scene.
+    /// Starts the SDK and loads the first scene.
     void Start();
 
     engine::App& Engine() { return app; }
@@ -33,6 +35,8 @@ private:
     desktop::LinuxDevice device;
     desktop::SdlImages images;
     desktop::CurlHttp http;
+    desktop::FfmpegVideo video;
+    standins::StandInNotifications notifications;
     engine::App app; ///< Last, so that it goes first.
 };
 

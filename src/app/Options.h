@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace CLI {
@@ -20,7 +21,7 @@ struct Options {
     std::filesystem::path data;
     std::uint64_t seed;
     std::string services;
-    std::string notification;
+    std::optional<int> notification;
 };
 
 } // namespace app
