@@ -1,5 +1,6 @@
 #include "app/Eonfront.h"
 
+#include "app/GameTypes.h"
 #include "engine/assets/DataFolder.h"
 #include "engine/scene/SceneTree.h"
 #include "zelk/ZelkCore.h"
@@ -20,6 +21,7 @@ Eonfront::Eonfront(const Options& options, const platform::Services& frontEnd)
     : lock(options.profile), files(options.profile), preferences(options.profile), device(files),
       notifications(files, *frontEnd.clock, options.notification), app(Wire(frontEnd), {options.data, options.seed}) {
     zelk::ZelkCore::Initialize();
+    RegisterGameTypes();
     if (!options.services.empty()) PointServicesAt(options.services);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/graphics/Text.h"
 
+#include "engine/assets/DataFolder.h"
 #include "engine/assets/Fields.h"
 #include "engine/graphics/Painter.h"
 
@@ -41,6 +42,7 @@ private:
 } // namespace
 
 void Text::Describe(Fields& fields) {
+    Read(GameData().Yaml("colors.yaml").At("outline"), outlineColor);
     fields.Optional(NAMED(text, term, size, color, outline, outlineColor, align, wrap, fit));
     if (const Data* values = fields.Take("parameters"))
         for (const Data& value : values->Entries()) SetParameter(value.key, value.Text());

@@ -1,0 +1,26 @@
+#include "app/GameTypes.h"
+
+#include "engine/Types.h"
+
+/// Each feature's Types.cpp defines Register<Feature>Types.
+#define REGISTER(Feature)                                                                                              \
+    void Register##Feature##Types(engine::TypeRegistry&);                                                              \
+    Register##Feature##Types(engine::Types())
+
+namespace game {
+
+void RegisterFeatures() {
+    REGISTER(Battle);
+    REGISTER(Campaign);
+    REGISTER(Core);
+    REGISTER(Interface);
+    REGISTER(Item);
+    REGISTER(Stat);
+    REGISTER(Unlock);
+}
+
+} // namespace game
+
+void app::RegisterGameTypes() {
+    game::RegisterFeatures();
+}

@@ -1,0 +1,31 @@
+#include "game/campaign/EnemyWave.h"
+
+#include <nlohmann/json.hpp>
+
+namespace game {
+namespace {
+/// A wave spawns within one frame, so a far larger one would freeze the game.
+constexpr int LARGEST_WAVE = 1000;
+constexpr double LONGEST_DELAY = 1e6;
+} // namespace
+
+EnemyWave::EnemyWave(const Json& numbers) {
+    if (ArrayOf(numbers).size() < 3) return;
+    characterId = WholeNumber(numbers[0]);
+    numberSpawn = WholeNumber(numbers[1]);
+    delayTime = float(std::clamp(numbers[2].get<double>(), -LONGEST_DELAY, LONGEST_DELAY));
+}
+
+std::vector<EnemyWave> ReadWaves(const Json& list, std::size_t enemyKinds) {
+    std::vector<EnemyWave> waves;
+    for (const Json& numbers : ArrayOf(list)) {
+        const EnemyWave& wave = waves.emplace_back(numbers);
+        if (std::size_t(wave.characterId) >= enemyKinds)
+            throw std::runtime_error(fmt::format("there is no enemy {}", wave.characterId));
+        if (wave.numberSpawn > LARGEST_WAVE)
+            throw std::runtime_error(fmt::format("a wave of {} is too large", wave.numberSpawn));
+    }
+    return waves;
+}
+
+} // namespace game

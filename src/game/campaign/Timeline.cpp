@@ -1,0 +1,29 @@
+#include "game/campaign/Timeline.h"
+
+#include "game/campaign/Map.h"
+
+#include <nlohmann/json.hpp>
+
+namespace game {
+
+void Age::Describe(Fields& fields) {
+    fields.Required(
+        NAMED(timelineId, id, costToEvolve, ageNameLocalizedString, ageInformationLocalizedString, icon, map));
+    fields.Optional(NAMED(rewards));
+}
+
+void Timeline::Describe(Fields& fields) {
+    fields.Required(NAMED(id, timelineName, ages));
+    fields.Check(!ages.empty(), "ages", "at least one is needed");
+    for (int i = 0; i <= LastAge(); ++i) fields.Check(ages[i]->id == i, "ages", "an age's id must be its index");
+    enemyWave.ages.resize(ages.size());
+}
+
+EnemyWaveOfTimeline Timeline::LoadCompressedWaves(const Json& document) const {
+    if (ArrayOf(document).size() < ages.size()) throw std::runtime_error("it has too few battles");
+    EnemyWaveOfTimeline table;
+    for (const Age* age : ages) table.ages.push_back({ReadWaves(document[age->id], 3)});
+    return table;
+}
+
+} // namespace game

@@ -1,0 +1,29 @@
+/// The rules of the trusted clock that many features repeat: the refill at midnight, and a countdown.
+#pragma once
+
+#include "game/core/Pref.h"
+
+namespace game {
+
+/// The stored instant at which a daily allowance is next refilled.
+class DailyReset {
+public:
+    explicit DailyReset(std::string key) : next(std::move(key)) {}
+
+    DateTime Next() const { return next.Get(); }
+    /// Never set, or set to today or earlier.
+    bool IsDue() const;
+    /// When a refill is due, stores the coming midnight and returns true; the caller then refills.
+    bool Renew() const;
+
+private:
+    Pref<DateTime> next;
+};
+
+/// Gives `show` the whole seconds left, now and then once a real second, and ends when the trusted clock has reached
+/// `end`. It reads the clock every time, so it stays right across time spent in the background.
+Routine CountDown(DateTime end, std::function<void(std::int64_t)> show);
+/// The same, shown as a countdown text: as the parameter "x" of its term, or as the whole text if it has none.
+Routine CountDownOn(Text& text, DateTime end);
+
+} // namespace game

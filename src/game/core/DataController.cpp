@@ -1,0 +1,116 @@
+#include "game/core/DataController.h"
+
+#include "game/campaign/Timeline.h"
+#include "game/core/Utilities.h"
+#include "game/items/Resource.h"
+#include "game/unlocks/UnlockCondition.h"
+#include "platform/Device.h"
+
+#include <nlohmann/json.hpp>
+
+namespace game {
+namespace {
+constexpr int TARGET_FRAME_RATE = 60;
+}
+
+void DataController::Describe(Fields& fields) {
+    fields.Required(NAMED(limitedTimeline, timelines));
+    fields.Check(!timelines.empty(), "timelines", "at least one is needed");
+    fields.Required(NAMED(items, coin, gem, enhancementPotion, purpleTicket));
+    fields.Required(NAMED(playProgressUnlockConditions, masteryUnlockConditions, unlockConditionsShowPanel));
+    fields.Required(NAMED(dayLocalizedString, hourLocalizedString, minuteLocalizedString, secondLocalizedString));
+    fields.Required(NAMED(noInternetLocalizedString));
+}
+
+void DataController::Start() {
+    ApplyAppSettings();
+    // "Game" does not wait for the remote configuration, which may never come.
+    LoadDocuments(LocalDocument);
+}
+
+void DataController::ApplyAppSettings() const {
+    platform::Display& display = *Platform().display;
+    display.SetVerticalSync(false);
+    display.SetTargetFrameRate(TARGET_FRAME_RATE);
+    display.SetKeepAwake(true);
+}
+
+void DataController::SetCurrentTimeline(int timeline) {
+    timeline = std::clamp(timeline, 0, limitedTimeline);
+    currentTimeline.Set(timeline);
+    if (timeline < std::ssize(timelines)) timelines[timeline]->SetUnlocked(true);
+    SetCurrentAge(0);
+    SetCurrentBattleIndex(0);
+}
+
+int DataController::CurrentAge() const {
+    return currentAge.Get(0, TimelineInUse().LastAge());
+}
+
+void DataController::SetCurrentAge(int age) {
+    currentAge.Set(age);
+    ResetAgeData();
+}
+
+void DataController::ResetAgeData() {
+    SetCanGoToNextTimeline(false);
+    alliesOpenedId.Set({0});
+    coin->ResetQuantity();
+}
+
+Age& DataController::AgeInUse() const {
+    return *TimelineInUse().ages[CurrentAge()];
+}
+
+int DataController::CurrentBattleIndex() const {
+    return currentBattleIndex.Get(0, TimelineInUse().LastAge());
+}
+
+bool DataController::TimelineAndAgeCondition(int timeline, int age) const {
+    return std::pair(CurrentTimeline(), CurrentAge()) >= std::pair(timeline, age);
+}
+
+void DataController::AddNewAllyOpenedId(int id) {
+    std::vector<int> ids = AlliesOpenedId();
+    ids.push_back(id);
+    alliesOpenedId.Set(ids);
+}
+
+std::string DataController::FormatTimeSecond(std::int64_t seconds) const {
+    return Utilities::FormatTimeSecond(seconds, dayLocalizedString, hourLocalizedString, minuteLocalizedString,
+                                       secondLocalizedString);
+}
+
+bool DataController::IsTestUser() const {
+    return deviceIdData.CheckDeviceId(Platform().device->Info().uniqueId);
+}
+
+void DataController::LoadDocuments(const DocumentSource& textOf) {
+    const auto load = [&](const std::string& key, const auto& apply) { LoadDocument(key, textOf(key), apply); };
+    load("deviceid_data", [&](const Json& document) { LoadDeviceIdData(document); });
+    load("play_progress_unlock_condition_data",
+         [&](const Json& document) { LoadPlayProgressUnlockConditionsData(document); });
+    for (std::size_t i = 0; i < timelines.size(); ++i)
+        load(fmt::format("timeline_{}_enemy_wave_data", i),
+             [&](const Json& document) { timelines[i]->LoadEnemyWaveData(document); });
+}
+
+void DataController::LoadDeviceIdData(const Json& document) {
+    deviceIdData = {document.value("deviceId", std::vector<std::string>())};
+}
+
+void DataController::LoadPlayProgressUnlockConditionsData(const Json& document) const {
+    const Json list = document.value("data", Json::array());
+    std::map<std::string, std::array<int, 3>> records; // The first of an id wins.
+    for (const Json& record : ArrayOf(list))
+        records.try_emplace(record.value("id", ""),
+                            std::array{WholeNumber(record, "timelineId"), WholeNumber(record, "ageId"),
+                                       WholeNumber(record, "battlePlayCount")});
+    for (PlayProgressUnlockCondition* condition : playProgressUnlockConditions) {
+        if (!records.contains(condition->id)) continue;
+        const auto [timelineId, ageId, battlePlayCount] = records[condition->id];
+        condition->LoadRemoteConfig(timelineId, ageId, battlePlayCount);
+    }
+}
+
+} // namespace game

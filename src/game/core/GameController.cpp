@@ -1,0 +1,17 @@
+#include "game/core/GameController.h"
+
+#include "game/core/AudioController.h"
+#include "game/core/TimeController.h"
+
+namespace game {
+
+void GameController::Describe(Fields& fields) {
+    fields.Required(NAMED(homeMusic));
+}
+
+void GameController::BeginGameScene() const {
+    AUDIO->PlayMusic(homeMusic);
+    TIME_CONTROLLER->CalculateTimeScale();
+}
+
+} // namespace game

@@ -1,0 +1,29 @@
+/// The JSON documents of the remote configuration, each with a local text of the same name in data/remote/.
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <functional>
+#include <string>
+
+namespace game {
+
+using Json = nlohmann::json;
+/// Gives the text of a remote-configuration key.
+using DocumentSource = std::function<std::string(const std::string& key)>;
+
+/// "" when there is none.
+std::string LocalDocument(const std::string& key);
+
+/// Parses the text and hands it to `apply`, which checks all of it before it changes anything and throws if it does
+/// not fit. A document that fails is logged with its key, and false is returned.
+bool LoadDocument(const std::string& key, const std::string& text, const std::function<void(const Json&)>& apply);
+
+/// A JSON number as an int, its fraction dropped. Throws for anything else, or for one too large.
+int WholeNumber(const Json& number);
+/// The same for an object's member; a missing one is 0.
+int WholeNumber(const Json& object, const char* member);
+/// The value, which must be an array.
+const Json& ArrayOf(const Json& value);
+
+} // namespace game

@@ -1,0 +1,91 @@
+#include "game/ui/GameStateController.h"
+
+#include "engine/ui/Layout.h"
+#include "game/core/AudioController.h"
+#include "game/unlocks/UnlockCondition.h"
+
+namespace game {
+namespace {
+
+struct TabLook {
+    float iconY, iconScale, extraWidth;
+};
+constexpr TabLook SELECTED{60, 1.1f, 160}, UNSELECTED{-10, 0.8f, 0};
+constexpr float SWITCH_SECONDS = 0.15f;
+
+} // namespace
+
+void MainNavigationButton::Describe(Fields& fields) {
+    fields.Required(NAMED(id, layoutElement, background, iconImage, lockImage, label, onSprite, panel));
+    fields.Optional(NAMED(offSprite));
+    fields.Action("OnClick", &MainNavigationButton::OnClick);
+}
+
+void MainNavigationButton::OnClick() {
+    GAME_STATE->OnClickNavigationButton(id);
+}
+
+void MainNavigationButton::ShowSelected(bool selected, bool animated) {
+    const TabLook& look = selected ? SELECTED : UNSELECTED;
+    background->sprite = selected ? onSprite : offSprite;
+    label->SetActive(selected);
+    Node& icon = iconImage->GetNode();
+    if (animated) {
+        tween::MoveLocal(icon, {0, look.iconY}, SWITCH_SECONDS).Unscaled();
+        tween::Scale(icon, look.iconScale, SWITCH_SECONDS).Unscaled();
+        tween::To(*layoutElement, layoutElement->preferredWidth, look.extraWidth, SWITCH_SECONDS).Unscaled();
+    } else {
+        icon.at = {0, look.iconY};
+        icon.SetScale(look.iconScale);
+        layoutElement->preferredWidth = look.extraWidth;
+    }
+}
+
+void GameStateController::Describe(Fields& fields) {
+    fields.Required(NAMED(currentMainGamePanelId, mainNavigationButtons, navigationButtonClickSound));
+    fields.Action("OnClickNavigationButton", &GameStateController::OnClickNavigationButton);
+}
+
+void GameStateController::InitNavigation() {
+    OnUpdateNavigationBar();
+    EventBus::StartListening("OnEvolve", this, &GameStateController::OnUpdateNavigationBar);
+}
+
+void GameStateController::OnDestroyed() {
+    EventBus::StopListening("OnEvolve", this, &GameStateController::OnUpdateNavigationBar);
+}
+
+void GameStateController::OnUpdateNavigationBar() {
+    for (MainNavigationButton* tab : mainNavigationButtons) {
+        const bool unlocked = tab->FirstPage().IsUnlocked();
+        tab->iconImage->SetActive(unlocked);
+        tab->lockImage->SetActive(!unlocked);
+        tab->ShowSelected(tab->id == currentMainGamePanelId, false);
+    }
+    ShowCurrentPanel();
+}
+
+void GameStateController::OnClickNavigationButton(int id) {
+    AUDIO->PlaySfx(navigationButtonClickSound);
+    if (id == currentMainGamePanelId) return;
+    const State& page = mainNavigationButtons.at(id)->FirstPage();
+    if (!page.IsUnlocked()) return page.unlockCondition->ShowNotification();
+
+    currentMainGamePanelId = id;
+    for (MainNavigationButton* tab : mainNavigationButtons) tab->ShowSelected(tab->id == id, true);
+    ShowCurrentPanel();
+}
+
+void GameStateController::ShowCurrentPanel() {
+    MainGamePanel& current = *mainNavigationButtons.at(currentMainGamePanelId)->panel;
+    for (MainNavigationButton* tab : mainNavigationButtons)
+        if (tab->panel != &current) tab->panel->SetActive(false);
+    // The page is chosen before the panel is activated, so that the one shown last time is not shown again first.
+    current.currentStateId = 0;
+    currentState = current.CurrentState();
+    for (State* page : current.states) page->SetActive(page == currentState);
+    current.SetActive(true);
+    current.OnUpdateNavigationBar();
+}
+
+} // namespace game

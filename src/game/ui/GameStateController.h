@@ -1,0 +1,56 @@
+/// The navigation bar at the bottom of the main screen, and the page on screen.
+#pragma once
+
+#include "game/core/Singleton.h"
+#include "game/ui/MainGamePanel.h"
+
+namespace engine {
+class LayoutElement;
+}
+
+namespace game {
+
+/// A main tab. It is unlocked when its first page is.
+class MainNavigationButton : public GameComponent {
+public:
+    void Describe(Fields& fields) override;
+    void OnClick();
+
+    State& FirstPage() const { return *panel->states.front(); }
+    /// Takes the look of the selected tab or of another, at once or animated.
+    void ShowSelected(bool selected, bool animated);
+
+    int id = 0;
+    Handle<Image> iconImage;
+    Handle<Image> lockImage;
+    Handle<MainGamePanel> panel;
+
+private:
+    Handle<LayoutElement> layoutElement;
+    Handle<Image> background;
+    Handle<Node> label; ///< Shown on the selected tab.
+    Sprite onSprite, offSprite;
+};
+
+class GameStateController : public Singleton<GameStateController> {
+public:
+    void Describe(Fields& fields) override;
+    void Start() override { InitNavigation(); }
+    void OnDestroyed() override;
+
+    void OnClickNavigationButton(int id);
+    /// Redraws the bar and shows the current tab's first page.
+    void OnUpdateNavigationBar();
+
+    int currentMainGamePanelId = 0;
+    Handle<State> currentState;
+    std::vector<Handle<MainNavigationButton>> mainNavigationButtons;
+
+private:
+    void InitNavigation();
+    void ShowCurrentPanel();
+
+    Clip navigationButtonClickSound;
+};
+
+} // namespace game

@@ -1,0 +1,19 @@
+#include "game/ui/PopupController.h"
+
+namespace game {
+
+void PopupController::Describe(Fields& fields) {
+    fields.Required(NAMED(popupCanvas));
+}
+
+void PopupController::DisableAllPopup() {
+    for (const Handle<BigPopup>& popup : std::exchange(listPopupShowing, {}))
+        if (popup) popup->GetNode().Destroy();
+}
+
+BigPopup* PopupController::Top() {
+    std::erase(listPopupShowing, nullptr);
+    return listPopupShowing.empty() ? nullptr : listPopupShowing.back().Get();
+}
+
+} // namespace game

@@ -1,0 +1,46 @@
+/// Holds the dialogs' templates and the stack of open big popups. Popups outlive a reload of the scene.
+#pragma once
+
+#include "game/core/Singleton.h"
+#include "game/ui/Popup.h"
+
+namespace game {
+
+class PopupController : public SingletonPersistent<PopupController> {
+public:
+    void Describe(Fields& fields) override;
+
+    /// Opens a new copy, which the caller then initialises.
+    template <class T>
+    T& ShowPopup(const Template<T>& popupTemplate) {
+        T& popup = Instantiate(*popupTemplate, *popupCanvas);
+        popup.Open();
+        return popup;
+    }
+
+    /// Destroys every popup of the stack at once.
+    void DisableAllPopup();
+    /// Null when no big popup is open.
+    BigPopup* Top();
+
+    Handle<Node> popupCanvas;
+    std::vector<Handle<BigPopup>> listPopupShowing; ///< The top last.
+
+    // Battle
+
+    // Campaign
+
+    // Cards and summons
+
+    // Dungeons
+
+    // Events
+
+    // Ads
+
+    // Account
+
+    // Menu, mail, rewards and notices
+};
+
+} // namespace game

@@ -1,0 +1,36 @@
+/// The scene's shared interface effects: the notification bar and the icons that fly to a counter. All on real time.
+#pragma once
+
+#include "game/core/Singleton.h"
+
+namespace game {
+
+class Item;
+class Resource;
+
+class UIController : public Singleton<UIController> {
+public:
+    void Describe(Fields& fields) override;
+
+    void ShowNotificationBar(const Term& term, const TermParameters& paramValues = {});
+
+    /// Each icon that lands punches `textScale`, if given. The callback runs when the last one sent has landed.
+    void SpawnIcon(const Item& item, const Node& startPos, const Node& endPos, Node* textScale, float iconScale,
+                   std::int64_t numberIconSpawn, Callback completeAction);
+    /// To the counter on `endPos`, or to `endPos` itself; without it, to the page's counter. If there is nowhere to
+    /// fly, nothing does and the callback never runs.
+    void SpawnResourceIcon(const Resource* resource, const Node* startPos, Node* endPos, Callback completeAction);
+
+    Handle<Node> blockScreenCanvas; ///< Blocks all input while active.
+    Handle<Node> bottomUI;          ///< The navigation bar.
+
+private:
+    Template<CanvasGroup> notificationBarTemplate;
+    Handle<Node> notificationParentUI;
+    Handle<Node> startNotificationBarTransform;
+    Handle<Node> endNotificationBarTransform;
+    Template<Image> itemIconUITemplate;
+    Handle<Node> itemIconUISpawnCanvas;
+};
+
+} // namespace game

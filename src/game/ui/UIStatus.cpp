@@ -1,0 +1,31 @@
+#include "game/ui/UIStatus.h"
+
+#include "game/ui/ButtonPress.h"
+
+namespace game {
+namespace {
+constexpr Color OFF_TEXT{1, 38.0f / 255, 38.0f / 255};
+}
+
+void UIStatus::Describe(Fields& fields) {
+    fields.Optional(NAMED(image, onSprite, offSprite, text));
+}
+
+void UIStatus::Init(bool isOn) {
+    if (image) image->sprite = isOn ? onSprite : offSprite;
+    if (text) text->color = isOn ? Color::White() : OFF_TEXT;
+}
+
+void ButtonStatus::Describe(Fields& fields) {
+    UIStatus::Describe(fields);
+    fields.Optional(NAMED(button));
+}
+
+void ButtonStatus::Init(bool isOn) {
+    UIStatus::Init(isOn);
+    if (!button) return;
+    button->SetInteractable(isOn);
+    if (auto* press = button->GetComponent<ButtonPress>(); press && !isOn) press->ResetScale();
+}
+
+} // namespace game

@@ -1,0 +1,28 @@
+/// An on and an off look, for what is affordable or unlocked and what is not.
+#pragma once
+
+#include "game/core/GameComponent.h"
+
+namespace game {
+
+class UIStatus : public GameComponent {
+public:
+    void Describe(Fields& fields) override;
+    virtual void Init(bool isOn);
+
+    Handle<Image> image;
+    Handle<Text> text; ///< White when on, red when off.
+
+private:
+    Sprite onSprite, offSprite;
+};
+
+class ButtonStatus : public UIStatus {
+public:
+    void Describe(Fields& fields) override;
+    void Init(bool isOn) override;
+
+    Handle<Button> button;
+};
+
+} // namespace game

@@ -1,0 +1,67 @@
+#include "support/GameTest.h"
+
+#include "engine/assets/DataFolder.h"
+#include "playtest/Screen.h"
+#include "playtest/Script.h"
+
+#include <iostream>
+#include <sstream>
+
+namespace support {
+
+using namespace engine;
+
+GameTest::GameTest() {
+    desktop::SetLogLevel(platform::LogLevel::Warning);
+    options.profile = profile.path;
+    options.seed = 1;
+    player.emplace(options);
+}
+
+void GameTest::StartGame() {
+    if (!player->WaitUntil([] { return Scenes().CurrentName() == "Game"; }, 10))
+        throw std::runtime_error("the game did not start");
+    Wait(0.1);
+}
+
+void GameTest::Relaunch() {
+    const DateTime now = DeviceNow();
+    player.emplace(options);
+    player->Clock().SetNow(now);
+}
+
+void GameTest::Restart() {
+    Relaunch();
+    StartGame();
+}
+
+void GameTest::Play(const std::string& script) {
+    std::istringstream lines(script);
+    playtest::Script(*player, std::cout, options.seed).Run(lines);
+}
+
+void GameTest::Configure(const std::string& yaml) {
+    GameData().OverrideSettings(yaml, "the test");
+}
+
+void GameTest::SetClock(const std::string& dateTime) {
+    player->Clock().SetNow(TryParseDateTime(dateTime).value());
+}
+
+bool GameTest::IsShown(const std::string& name) {
+    return !playtest::FindVisible(name).empty();
+}
+
+std::string GameTest::TextOf(const std::string& name) {
+    for (const Node* node : playtest::FindVisible(name))
+        if (const auto* text = node->GetComponent<Text>()) return text->GetText();
+    return "";
+}
+
+Node& GameTest::NodeNamed(const std::string& name) {
+    const std::vector<Node*> nodes = playtest::FindVisible(name);
+    if (nodes.empty()) throw std::runtime_error(name + " is not on the screen");
+    return *nodes.front();
+}
+
+} // namespace support

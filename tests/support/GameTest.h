@@ -1,0 +1,44 @@
+/// The whole game on a scratch profile, with the shipped data. Set preferences and settings first, then call StartGame.
+#pragma once
+
+#include "desktop/Log.h"
+#include "game/core/GameComponent.h"
+#include "playtest/Player.h"
+#include "support/Scratch.h"
+
+#include <gmock/gmock.h>
+
+namespace support {
+
+class GameTest : public testing::Test {
+protected:
+    GameTest();
+
+    /// Runs through the loading screen to the home page, with nothing in front of it.
+    void StartGame();
+    /// Quits and wires the game again on the same profile; the wall clock carries on.
+    void Relaunch();
+    /// Relaunch, then StartGame.
+    void Restart();
+
+    void Wait(double seconds) { player->Wait(seconds); }
+    /// Plays lines of a playtest script.
+    void Play(const std::string& script);
+    /// Lays YAML over the settings until the next Relaunch.
+    static void Configure(const std::string& yaml);
+    /// Moves the wall clock.
+    void SetClock(const std::string& dateTime);
+
+    static bool IsShown(const std::string& name);
+    /// What the first visible text of that name or path shows; "" when there is none.
+    static std::string TextOf(const std::string& name);
+    /// The first visible node of that name or path.
+    static engine::Node& NodeNamed(const std::string& name);
+
+    ScratchFolder profile;
+    desktop::LogCapture log;
+    app::Options options;
+    std::optional<playtest::Player> player;
+};
+
+} // namespace support
