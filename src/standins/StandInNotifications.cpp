@@ -42,11 +42,9 @@ StandInNotifications::StandInNotifications(platform::Files& files, const platfor
         Save();
         return;
     }
-    // An id that was never planned stands for a blank notification that has just fired.
+    // An id that was never planned stands for a blank notification that has just fired, on the first channel.
     const auto now = std::chrono::floor<std::chrono::seconds>(clock.UtcNow() + clock.UtcOffset());
-    launch = {*openedBy,
-              channels.empty() ? "" : channels.front().id,
-              {.fireTime = std::chrono::local_seconds{now.time_since_epoch()}}};
+    launch = {*openedBy, "", {.fireTime = std::chrono::local_seconds{now.time_since_epoch()}}};
 }
 
 bool StandInNotifications::HasPermission(std::string_view permission) const {
@@ -77,7 +75,9 @@ void StandInNotifications::CancelAll() {
 }
 
 std::optional<NotificationIntent> StandInNotifications::LastIntent() const {
-    return launch;
+    auto intent = launch;
+    if (intent && intent->channelId.empty() && !channels.empty()) intent->channelId = channels.front().id;
+    return intent;
 }
 
 void StandInNotifications::Load() {

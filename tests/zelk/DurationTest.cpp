@@ -1,4 +1,5 @@
 #include "ZelkTest.h"
+#include "zelk/ZelkInitialization.h"
 #include "zelk/core/duration/PlayTime.h"
 
 namespace zelk {
@@ -15,6 +16,9 @@ TEST_F(DurationTest, ALevelCountsItsForegroundTimeAcrossRuns) {
     Background(3600);
     Play(10);
     EXPECT_EQ(ZelkLevelDuration::EndLevel("dropped"), 0);
+
+    Restart();
+    ZelkInitialization::LoadSettings(); // A run that ends before its first frame.
 
     Launch();
     EXPECT_EQ(engine::Prefs().GetString("zelk_level_mini_game_duration"), R"({"Dungeon_2":40.0})");

@@ -90,7 +90,7 @@ TEST_F(EventsTest, TenThousandEventsArriveOnceEachThroughAServerThatFailsAThirdO
     Answer(BATCH, [&, requests = 0](const Request& request) mutable -> Response {
         if (++requests % 5 == 0) return {.status = 500}; // A fifth of the five sixths that connect.
         const auto batch = FromMessagePack<EventBatch>(request.body);
-        for (const EventItem& event : *batch) ++arrivals.at(std::stoi(event.parameters.at(2).value));
+        for (const EventItem& event : *batch) ++arrivals.at(std::stoi(event.parameters.Unpack().at(2).value));
         arrived += int(batch->size());
         return {};
     });

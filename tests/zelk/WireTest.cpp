@@ -28,6 +28,13 @@ TEST_F(WireTest, EventsAreArraysOfNameAndTextPairs) {
                                     "0.1");
 }
 
+TEST_F(WireTest, AParameterMayHaveAnyLength) {
+    for (const std::size_t length : {0, 254, 255, 256, 510, 70'000}) {
+        const Parameter parameter("data", std::string(length, '\xff'));
+        EXPECT_THAT((ParameterList{parameter, parameter}.Unpack()), ElementsAre(parameter, parameter));
+    }
+}
+
 TEST_F(WireTest, ALoginResponseMayBeShortOrLong) {
     Constants::SetLogBatchSize(25);
     const auto shorter = Decode<LoginResponse>("\x93\xa1t\xcd\x01\x02\xc0");
@@ -57,6 +64,7 @@ TEST_F(WireTest, AHostileReplyIsAFailedDecode) {
                       Each(StartsWith("Failed to ZelkSerializer Deserialize zelk::LoginResponse error: $"))));
     EXPECT_FALSE(
         Decode<ConfigResponse>("{\"a\":" + std::string(200'000, '[') + std::string(200'000, ']') + ",\"b\":1}"));
+    EXPECT_EQ(Decode<std::string>("a\xff"), "");
 }
 
 TEST_F(WireTest, MailHasThreeMoreFieldsInJson) {

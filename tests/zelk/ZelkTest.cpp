@@ -92,7 +92,8 @@ std::vector<std::string> ZelkTest::AllEvents() {
     for (const EventBatch& batch : Batches()) {
         for (const EventItem& event : batch) {
             std::string& line = lines.emplace_back(event.eventName);
-            for (const auto& [name, value] : std::span(event.parameters).subspan(2)) line += " " + name + "=" + value;
+            const std::vector<Parameter> parameters = event.parameters.Unpack();
+            for (const auto& [name, value] : std::span(parameters).subspan(2)) line += " " + name + "=" + value;
         }
     }
     return lines;

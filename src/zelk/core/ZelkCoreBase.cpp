@@ -65,6 +65,7 @@ engine::Routine ZelkCoreBase::CountSeconds() {
 }
 
 void ZelkCoreBase::LoadTrackers() {
+    if (std::exchange(trackersLoaded, true)) return;
     for (ZelkDuration* tracker : Trackers()) tracker->OnLoadGame();
 }
 
@@ -89,6 +90,7 @@ void ZelkCoreBase::OnSceneLoaded(const std::string& scene) {
 }
 
 void ZelkCoreBase::HandleAppPause(bool paused) {
+    LoadTrackers();
     for (ZelkDuration* tracker : Trackers()) tracker->HandleAppPause(paused);
     if (!IsLoggedIn()) return;
     if (!paused) return OnResume();
@@ -97,6 +99,7 @@ void ZelkCoreBase::HandleAppPause(bool paused) {
 }
 
 void ZelkCoreBase::HandleAppQuit() {
+    LoadTrackers();
     for (ZelkDuration* tracker : Trackers()) tracker->HandleAppQuit();
     OnPause();
     FinishSending();

@@ -168,6 +168,8 @@ protected:
     virtual const IZelkRequestResolver& GetRequestResolver() const = 0;
     virtual const IZelkResponseResolver& GetResponseResolver() const = 0;
 
+    /// Only the first call counts. A pause or a quit before the first frame calls it too, or empty totals would be
+    /// saved over the stored ones.
     virtual void LoadTrackers();
     void HandleAppPause(bool paused);
     virtual void HandleAppQuit();
@@ -242,6 +244,7 @@ private:
     bool isNewUser = false;
     bool enableLogError = false;
 
+    bool trackersLoaded = false;
     int timeCount = 0;
     float timeSendScore = 0; ///< Game seconds since the last score.
     float timePlay = 0;      ///< Game seconds towards the next real-play-time event.

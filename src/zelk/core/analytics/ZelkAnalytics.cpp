@@ -16,21 +16,26 @@ std::string_view Name(LevelTrackingStatus status) {
     return NAMES.at(static_cast<std::size_t>(status));
 }
 
-/// Stamps and queues an event, moving the parameters into it.
-void Queue(std::string_view eventName, std::span<Parameter> parameters) {
+/// Stamps and queues an event.
+void Queue(std::string_view eventName, std::span<const Parameter> parameters) {
     ZelkCoreBase* core = ZelkCoreBase::GetInstance();
     if (!core) return;
     if (Trim(eventName).empty()) return platform::LogError("eventName is null or empty!!");
 
+    const Parameter time("utcTime", ToTicks(core->GetServerUtcTime()));
+    const Parameter version("sdkVersion", ZelkCoreBase::GetZelkSDKVersion());
+    std::size_t bytes = ParameterList::BytesOf(time) + ParameterList::BytesOf(version);
+    for (const Parameter& parameter : parameters) bytes += ParameterList::BytesOf(parameter);
+
     EventItem event{std::string(eventName)};
-    event.parameters.reserve(2 + parameters.size());
-    event.parameters.emplace_back("utcTime", ToTicks(core->GetServerUtcTime()));
-    event.parameters.emplace_back("sdkVersion", ZelkCoreBase::GetZelkSDKVersion());
-    for (Parameter& parameter : parameters) {
+    event.parameters.Reserve(bytes);
+    event.AddParameter(time);
+    event.AddParameter(version);
+    for (const Parameter& parameter : parameters) {
         if (parameter.name.empty())
             platform::LogError("Parameter name is null or empty!!");
         else
-            event.AddParameter(std::move(parameter));
+            event.AddParameter(parameter);
     }
 
     const auto route = core->EventTypes().find(eventName);
@@ -40,15 +45,13 @@ void Queue(std::string_view eventName, std::span<Parameter> parameters) {
         core->AddLogRequestToQueue(std::move(event));
 }
 
-/// Takes a braced list without copying it.
-template <std::size_t COUNT>
-void Report(std::string_view eventName, Parameter (&&parameters)[COUNT]) {
+void Report(std::string_view eventName, std::initializer_list<Parameter> parameters) {
     Queue(eventName, parameters);
 }
 
 } // namespace
 
-void ZelkAnalytics::LogEvent(Text eventName, std::vector<Parameter> parameters) {
+void ZelkAnalytics::LogEvent(Text eventName, const std::vector<Parameter>& parameters) {
     Queue(eventName, parameters);
 }
 

@@ -35,7 +35,7 @@ public:
     using Text = std::string_view;
 
     /// Queues any event, with "utcTime" and "sdkVersion" ahead of `parameters`.
-    static void LogEvent(Text eventName, std::vector<Parameter> parameters = {});
+    static void LogEvent(Text eventName, const std::vector<Parameter>& parameters = {});
     /// The routing that holds until a config replaces it.
     static EventTypeTable InitEventType();
 

@@ -25,12 +25,32 @@ private:
     static std::string Decimal(std::int64_t value);
 };
 
+/// Parameters in order, packed into one block. Events may wait in memory for a whole run, and as separate strings they
+/// would take three times the room.
+class ParameterList {
+public:
+    ParameterList() = default;
+    ParameterList(std::initializer_list<Parameter> parameters);
+    bool operator==(const ParameterList&) const = default;
+
+    /// About how much room a parameter takes.
+    static std::size_t BytesOf(const Parameter& parameter) {
+        return parameter.name.size() + parameter.value.size() + 2;
+    }
+    void Reserve(std::size_t bytes) { block.reserve(bytes); }
+    void Add(const Parameter& parameter);
+    std::vector<Parameter> Unpack() const;
+
+private:
+    std::string block; ///< Names and values in turn, each after its length.
+};
+
 struct EventItem {
-    void AddParameter(Parameter parameter) { parameters.push_back(std::move(parameter)); }
+    void AddParameter(const Parameter& parameter) { parameters.Add(parameter); }
     bool operator==(const EventItem&) const = default;
 
     std::string eventName;
-    std::vector<Parameter> parameters = {};
+    ParameterList parameters = {};
 };
 
 /// The events of one request.

@@ -136,6 +136,11 @@ std::string ToJson(const PropertyValue& value) {
     return Dump(PropertyWriter{}.Write(value));
 }
 
+bool IsUtf8(std::string_view bytes) {
+    const Json text = bytes;
+    return Dump(text) == text.dump(-1, ' ', false, Json::error_handler_t::ignore);
+}
+
 std::string MaskSecrets(std::string_view json) {
     Json document = Json::parse(json, nullptr, false);
     if (document.is_discarded()) return std::string(json);

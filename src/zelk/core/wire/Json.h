@@ -12,6 +12,8 @@ void FromJson(std::string_view text, ConfigResponse& config);
 void FromJson(std::string_view text, ErrorMessage& error);
 std::string ToJson(const PropertyValue& value);
 
+bool IsUtf8(std::string_view bytes);
+
 /// `json` with the value of every member that holds a key or a token replaced by stars, for the log.
 std::string MaskSecrets(std::string_view json);
 

@@ -66,6 +66,8 @@ void Write(msgpack::packer<msgpack::sbuffer>& out, const T& value) {
                 (Write(out, fields), ...);
             },
             Layout(value));
+    } else if constexpr (std::same_as<T, ParameterList>) {
+        Write(out, value.Unpack());
     } else if constexpr (List<T>) {
         out.pack_array(static_cast<std::uint32_t>(value.size()));
         for (const auto& element : value) Write(out, element);
@@ -90,6 +92,10 @@ void Read(const msgpack::object& in, T& value) {
         std::apply(
             [&](auto&... fields) { ((index < elements.size() ? Read(elements[index++], fields) : void()), ...); },
             Layout(value));
+    } else if constexpr (std::same_as<T, ParameterList>) {
+        std::vector<Parameter> parameters;
+        Read(in, parameters);
+        for (const Parameter& parameter : parameters) value.Add(parameter);
     } else if constexpr (List<T>) {
         for (const auto& element : Elements(in)) Read(element, value.emplace_back(Blank<typename T::value_type>()));
     } else if constexpr (std::is_enum_v<T>) {

@@ -15,7 +15,9 @@ public:
 
 class StringFormatter : public IResponseFormatter<std::string> {
 public:
-    std::optional<std::string> Deserialize(std::string_view bytes) const override { return std::string(bytes); }
+    std::optional<std::string> Deserialize(std::string_view bytes) const override {
+        return std::string(IsUtf8(bytes) ? bytes : "");
+    }
 };
 
 /// For any model with a `FromJson(text, model)`.
