@@ -12,6 +12,7 @@ namespace game {
 void RegisterFeatures() {
     REGISTER(Battle);
     REGISTER(Campaign);
+    REGISTER(Card);
     REGISTER(Core);
     REGISTER(Interface);
     REGISTER(Item);

@@ -42,6 +42,7 @@ void MainNavigationButton::ShowSelected(bool selected, bool animated) {
 }
 
 void GameStateController::Describe(Fields& fields) {
+    fields.Required(NAMED(skillCardsState));
     fields.Required(NAMED(currentMainGamePanelId, mainNavigationButtons, navigationButtonClickSound));
     fields.Action("OnClickNavigationButton", &GameStateController::OnClickNavigationButton);
 }

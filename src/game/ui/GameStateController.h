@@ -45,6 +45,7 @@ public:
     int currentMainGamePanelId = 0;
     Handle<State> currentState;
     std::vector<Handle<MainNavigationButton>> mainNavigationButtons;
+    Handle<State> skillCardsState;
 
 private:
     void InitNavigation();

@@ -1,0 +1,62 @@
+#include "game/cards/SkillCard.h"
+
+#include "game/ui/GameStateController.h"
+
+namespace game {
+namespace {
+constexpr int PRICE_PER_LEVEL = 25;
+constexpr int SURCHARGE_PER_TEN_LEVELS = 50;
+} // namespace
+
+void SkillCard::Describe(Fields& fields) {
+    Card::Describe(fields);
+    fields.Required(NAMED(useSkillCardType, costToUpgradeLevel, starEffectLocalizedTextInfors, starConditions));
+    fields.Required(NAMED(upgradeValues));
+    fields.Optional(NAMED(cardEffectLocalizedString, conditionToUseLocalizedString, cooldownTime));
+    fields.Check(!starConditions.empty(), "starConditions", "the card without stars needs an entry");
+    fields.Check(!upgradeValues.empty(), "upgradeValues", "at least one is needed");
+}
+
+const Card::Names& SkillCard::Kind() const {
+    static constexpr Names NAMES{.opened = "{}_Skill_Card_Opened",
+                                 .level = "{}_Skill_Card_Level",
+                                 .amount = "{}_Skill_Card_Amount",
+                                 .maxAmount = "Skill_Card_{}_Max_Amount",
+                                 .isNew = "Skill_Card_{}_Is_New_Card",
+                                 .checkedInformation = "Skill_Card_{}_Checked_Information",
+                                 .surplusPlacement = "skill_card_max"};
+    return NAMES;
+}
+
+bool SkillCard::SummonCondition() const {
+    return GAME_STATE->skillCardsState->IsUnlocked();
+}
+
+std::int64_t SkillCard::ResourceAmountToUpgradeLevel() const {
+    const int level = Level();
+    ModifiableValue<std::int64_t> price = costToUpgradeLevel.amount;
+    price.baseValue = PRICE_PER_LEVEL * (level + 1) + SURCHARGE_PER_TEN_LEVELS * (level / 10);
+    return price.GetCalculatedValue();
+}
+
+bool SkillCard::UpgradeLevelConditionByResource() const {
+    return Opened() && Level() < MaxLevel() && costToUpgradeLevel.item->Quantity() >= ResourceAmountToUpgradeLevel();
+}
+
+bool SkillCard::UpgradeLevelConditionByStar() const {
+    return Opened() && Level() < starConditions[Star()].levelCanUpgradeTo;
+}
+
+void SkillCard::OnUpgradeLevel() {
+    costToUpgradeLevel.item->Spend(ResourceAmountToUpgradeLevel(), nullptr, "UpgradeSkillLevel");
+    SetLevel(Level() + 1);
+}
+
+std::string SkillCard::ValueString(float bonus) const {
+    std::string text = fmt::format("<color=#FEFC41>{}</color>", Utilities::FloatText(Value() + bonus));
+    if (Level() == MaxLevel()) return text;
+    const float gain = float(std::nearbyint(double(upgradeValues[Level() + 1] - Value()) * 100) / 100);
+    return text + fmt::format("<color=#01FF00>({}{})</color>", gain < 0 ? "" : "+", Utilities::FloatText(gain));
+}
+
+} // namespace game
