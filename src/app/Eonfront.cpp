@@ -1,8 +1,10 @@
 #include "app/Eonfront.h"
 
 #include "app/GameTypes.h"
+#include "engine/Types.h"
 #include "engine/assets/DataFolder.h"
 #include "engine/scene/SceneTree.h"
+#include "standins/TestAd.h"
 #include "zelk/ZelkCore.h"
 #include "zelk/ZelkInitialization.h"
 
@@ -15,12 +17,18 @@ void PointServicesAt(std::string url) {
     zelk::ZelkInitialization::UseOneHost(url);
 }
 
+standins::StandInStorage::FolderOpener FoldersOf(const std::filesystem::path& profile) {
+    return [profile](const std::string& folder) { return std::make_unique<desktop::ProfileFiles>(profile / folder); };
+}
+
 } // namespace
 
 Eonfront::Eonfront(const Options& options, const platform::Services& frontEnd)
     : lock(options.profile), files(options.profile), preferences(options.profile), device(files),
-      notifications(files, *frontEnd.clock, options.notification), app(Wire(frontEnd), {options.data, options.seed}) {
+      backend(files, FoldersOf(options.profile)), notifications(files, *frontEnd.clock, options.notification),
+      app(Wire(frontEnd), {options.data, options.seed}) {
     zelk::ZelkCore::Initialize();
+    engine::Types().Add<standins::TestAd>();
     RegisterGameTypes();
     if (!options.services.empty()) PointServicesAt(options.services);
 }
@@ -38,6 +46,9 @@ platform::Services Eonfront::Wire(platform::Services services) {
     services.files = &files;
     services.device = &device;
     services.video = &video;
+    services.adMediation = &adMediation;
+    services.attribution = &attribution;
+    services.backend = &backend;
     services.notifications = &notifications;
     return services;
 }

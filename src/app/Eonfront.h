@@ -11,6 +11,9 @@
 #include "desktop/SdlImages.h"
 #include "desktop/SqlitePreferenceStore.h"
 #include "engine/App.h"
+#include "standins/StandInAdMediation.h"
+#include "standins/StandInAttribution.h"
+#include "standins/StandInBackend.h"
 #include "standins/StandInNotifications.h"
 
 namespace app {
@@ -36,6 +39,9 @@ private:
     desktop::SdlImages images;
     desktop::CurlHttp http;
     desktop::FfmpegVideo video;
+    standins::StandInAdMediation adMediation;
+    standins::StandInAttribution attribution;
+    standins::StandInBackend backend;
     standins::StandInNotifications notifications;
     engine::App app; ///< Last, so that it goes first.
 };

@@ -10,6 +10,9 @@
 namespace game {
 
 void RegisterFeatures() {
+    REGISTER(Ad);
+    REGISTER(Analytics);
+    REGISTER(Backend);
     REGISTER(Battle);
     REGISTER(Campaign);
     REGISTER(Card);

@@ -1,5 +1,7 @@
 #include "game/core/DataController.h"
 
+#include "game/analytics/ZelkController.h"
+#include "game/backend/FirebaseServiceController.h"
 #include "game/campaign/Timeline.h"
 #include "game/core/Utilities.h"
 #include "game/items/Resource.h"
@@ -20,6 +22,7 @@ void DataController::Describe(Fields& fields) {
     fields.Required(NAMED(playProgressUnlockConditions, masteryUnlockConditions, unlockConditionsShowPanel));
     fields.Required(NAMED(dayLocalizedString, hourLocalizedString, minuteLocalizedString, secondLocalizedString));
     fields.Required(NAMED(noInternetLocalizedString));
+    fields.Action("LoadRemoteConfig", &DataController::LoadRemoteConfig);
 }
 
 void DataController::Start() {
@@ -83,6 +86,11 @@ std::string DataController::FormatTimeSecond(std::int64_t seconds) const {
 
 bool DataController::IsTestUser() const {
     return deviceIdData.CheckDeviceId(Platform().device->Info().uniqueId);
+}
+
+void DataController::LoadRemoteConfig() {
+    LoadDocuments([](const std::string& key) { return FIREBASE_SERVICE->GetRemoteConfigData(key); });
+    ZELK_CONTROLLER->Init();
 }
 
 void DataController::LoadDocuments(const DocumentSource& textOf) {

@@ -70,6 +70,8 @@ public:
     std::string FormatTimeSecond(std::int64_t seconds) const;
     bool IsTestUser() const;
 
+    /// For when the fetch has ended: reads the documents, then starts what depends on them.
+    void LoadRemoteConfig();
     /// Reads this controller's remote documents. One that does not fit leaves the values in force.
     void LoadDocuments(const DocumentSource& textOf);
 

@@ -1,5 +1,7 @@
 #include "game/items/Resource.h"
 
+#include "game/analytics/ZelkController.h"
+#include "game/backend/FirebaseServiceController.h"
 #include "game/core/AudioController.h"
 #include "game/core/Utilities.h"
 #include "game/ui/GameStateController.h"
@@ -8,16 +10,33 @@
 
 namespace game {
 
+const char* NameOf(ResourceType type) {
+    constexpr std::array NAMES{"Coin",
+                               "Gem",
+                               "BlueGem",
+                               "EnhancementPotion",
+                               "PurpleTicket",
+                               "EventNinjaScroll",
+                               "ScifiEventSerumTube",
+                               "SurvivalEventCoin",
+                               "SurvivalEventExp"};
+    return NAMES.at(std::size_t(type));
+}
+
 void Resource::Describe(Fields& fields) {
     Item::Describe(fields);
     fields.Optional(NAMED(collectSfx));
 }
 
 void Resource::Add(std::int64_t amount, Node* startPos, Node* endPos, Callback iconMoveComplete,
-                   const std::string& /*placement*/) {
+                   const std::string& placement) {
     const Handle<ItemQuantityBar> counter = ItemQuantityBar::Find(*this, endPos);
     if (amount > 0) {
         balance.Add(amount);
+        if (IsReported(placement)) {
+            FIREBASE_SERVICE->LogResourcesEarned(type, amount, placement);
+            ZELK_CONTROLLER->LogResourcesEarned(type, amount, placement);
+        }
         EventBus::EmitEvent(OnQuantityChangeString());
     }
     if (!startPos) {
@@ -31,9 +50,13 @@ void Resource::Add(std::int64_t amount, Node* startPos, Node* endPos, Callback i
     UIC->SpawnResourceIcon(this, startPos, endPos, std::move(iconMoveComplete));
 }
 
-void Resource::Spend(std::int64_t amount, Text* quantityText, const std::string& /*placement*/) {
+void Resource::Spend(std::int64_t amount, Text* quantityText, const std::string& placement) {
     balance.Add(Utilities::Multiply(amount, -1));
     if (Quantity() < 0) SetQuantity(0);
+    if (IsReported(placement)) {
+        FIREBASE_SERVICE->LogResourcesSpent(type, amount, placement);
+        ZELK_CONTROLLER->LogResourcesSpent(type, amount, placement);
+    }
     EventBus::EmitEvent(OnQuantityChangeString());
     RefreshDisplay(quantityText);
 }

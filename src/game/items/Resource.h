@@ -19,6 +19,8 @@ enum class ResourceType {
     SurvivalEventExp,
 };
 
+const char* NameOf(ResourceType type);
+
 class Resource : public Item {
 public:
     void Describe(Fields& fields) override;
@@ -43,6 +45,10 @@ protected:
     Clip collectSfx;
 
 private:
+    bool IsReported(const std::string& placement) const {
+        return !placement.empty() && type != ResourceType::SurvivalEventExp;
+    }
+
     std::optional<int> fallbackTab;
 };
 

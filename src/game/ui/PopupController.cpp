@@ -1,9 +1,12 @@
 #include "game/ui/PopupController.h"
 
+#include "game/ads/AdWidgets.h"
+
 namespace game {
 
 void PopupController::Describe(Fields& fields) {
     fields.Required(NAMED(popupCanvas));
+    fields.Required(NAMED(adNotReadyYetPopup));
 }
 
 void PopupController::DisableAllPopup() {

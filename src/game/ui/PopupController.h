@@ -37,6 +37,7 @@ public:
     // Events
 
     // Ads
+    Template<class AdNotReadyYetPopup> adNotReadyYetPopup;
 
     // Account
 

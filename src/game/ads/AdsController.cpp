@@ -1,0 +1,79 @@
+#include "game/ads/AdsController.h"
+
+#include "game/ads/AdWidgets.h"
+#include "game/ads/MaxAdsController.h"
+#include "game/analytics/ZelkController.h"
+#include "game/backend/FirebaseServiceController.h"
+#include "game/core/DataController.h"
+#include "game/core/TimeController.h"
+#include "game/core/Utilities.h"
+#include "game/ui/PopupController.h"
+
+#include <nlohmann/json.hpp>
+
+namespace game {
+
+void AdsController::Describe(Fields& fields) {
+    fields.Action("LoadRemoteConfig", &AdsController::LoadRemoteConfig);
+}
+
+void AdsController::ShowRewardedAd(Callback onUserEarnedReward, Callback onRewardedAdClosed,
+                                   const std::string& placement) {
+    if (!MAX_ADS->IsRewardedAdReady() || !Utilities::IsOnline()) {
+        POPUP->ShowPopup(POPUP->adNotReadyYetPopup);
+        return;
+    }
+    const auto closed = [this, placement, onRewardedAdClosed = std::move(onRewardedAdClosed)] {
+        FIREBASE_SERVICE->LogViewedAdsReward(placement);
+        if (!placement.empty()) ZELK_CONTROLLER->AdsLogReward(zelk::AdActionType::view, placement);
+        DATA->SetNumberRewardedAdsViewed(DATA->NumberRewardedAdsViewed() + 1);
+        ZELK_CONTROLLER->AdjustLogNumberRewardedAdsShowed(DATA->NumberRewardedAdsViewed());
+        if (onRewardedAdClosed) onRewardedAdClosed();
+        SetTimeResetInterstitial(TIME_CONTROLLER->GetDateTimeNow());
+    };
+    const auto earned = [placement, onUserEarnedReward = std::move(onUserEarnedReward)] {
+        FIREBASE_SERVICE->LogShowAdsReward(placement);
+        if (!placement.empty()) ZELK_CONTROLLER->AdsLogReward(zelk::AdActionType::show, placement);
+        if (onUserEarnedReward) onUserEarnedReward();
+    };
+    MAX_ADS->ShowRewardedAd(earned, closed, placement);
+}
+
+void AdsController::ShowInterstitial(Callback onInterstitialClosed, const std::string& placement) {
+    if (!IsInterstitialDue()) {
+        if (onInterstitialClosed) onInterstitialClosed();
+        return;
+    }
+    MAX_ADS->ShowInterstitial(std::move(onInterstitialClosed), placement);
+    SetTimeResetInterstitial(TIME_CONTROLLER->GetDateTimeNow());
+    SetBattlesNeededToShowInterstitial(0);
+}
+
+bool AdsController::IsInterstitialDue() const {
+    if (!interstitialInfo) return false;
+    const InterstitialInfo& rules = *interstitialInfo;
+    const std::chrono::duration<double> sinceLastAd = TIME_CONTROLLER->GetDateTimeNow() - TimeResetInterstitial();
+    return DATA->TimelineAndAgeCondition(rules.timelineShow, rules.ageShow) && MAX_ADS->IsInterstitialReady() &&
+           rules.show && sinceLastAd.count() >= rules.interval &&
+           BattlesNeededToShowInterstitial() >= rules.battlesNeeded &&
+           DATA->NumberOfTimePlayBattle() >= rules.numberBattlePlayRequire;
+}
+
+void AdsController::LoadRemoteConfig() {
+    const std::string key = "interstitial_info";
+    const auto read = [this](const Json& document) {
+        interstitialInfo = InterstitialInfo{.show = document.value("show", false),
+                                            .interval = document.value("interval", 0.0f),
+                                            .numberBattlePlayRequire = WholeNumber(document, "numberBattlePlayRequire"),
+                                            .battlesNeeded = WholeNumber(document, "battlesNeeded"),
+                                            .timelineShow = WholeNumber(document, "timelineShow"),
+                                            .ageShow = WholeNumber(document, "ageShow")};
+    };
+    if (!LoadDocument(key, FIREBASE_SERVICE->GetInterstitialInfoData(), read) &&
+        !LoadDocument(key, LocalDocument(key), read))
+        return;
+    SetTimeResetInterstitial(MIN_DATE_TIME);
+    SetBattlesNeededToShowInterstitial(interstitialInfo->battlesNeeded);
+}
+
+} // namespace game

@@ -1,0 +1,63 @@
+/// The game's one owner of the hosted backend. When the backend fails to start, the remote configuration never loads
+/// and the game plays on its local texts.
+#pragma once
+
+#include "game/core/Pref.h"
+#include "game/core/Singleton.h"
+#include "platform/HostedBackend.h"
+
+namespace game {
+
+enum class ResourceType;
+enum class LevelLogStatus { Start, Win, Lose, Quit };
+
+class FirebaseServiceController : public SingletonPersistent<FirebaseServiceController> {
+public:
+    // Start-up and remote configuration (FirebaseServiceController.cpp)
+
+    void Describe(Fields& fields) override;
+    void Start() override { BeginServices(); }
+
+    /// The active remote value, or when that is empty the local text.
+    std::string GetRemoteConfigData(const std::string& remoteConfigKey, const std::string& localPath) const;
+    std::string GetRemoteConfigData(const std::string& key) const { return GetRemoteConfigData(key, key); }
+    std::string GetMailboxData() const { return GetRemoteConfigData("mail_box_and_gift_code_data"); }
+    std::string GetDeviceId() const { return GetRemoteConfigData("deviceid_data"); }
+    std::string GetPlayProgressUnlockConditionData() const;
+    std::string GetBattleEnemyWaveData(int timelineId) const;
+    std::string GetDungeonEnemyWaveData(int dungeonId) const;
+    std::string GetEventsUnlockConditionData() const { return GetRemoteConfigData("events_unlock_condition_data"); }
+    std::string GetInterstitialInfoData() const { return GetRemoteConfigData("interstitial_info"); }
+    std::string GetAppUpdateInfor() const { return GetRemoteConfigData("app_update_infor"); }
+    std::string GetSurvivalEventWaveData() const { return GetRemoteConfigData("survival_event_enemy_waves_data"); }
+
+    /// Raised once in a run, when the fetch has ended, well or badly.
+    Signal<> onFireBaseRemoteConfigLoad;
+
+    // Hosted analytics (HostedAnalytics.cpp). Each sends one event at once.
+
+    void LogLevelStart(int timeline, int battleId);
+    void LogLevelStatus(int timeline, int battleId, LevelLogStatus status);
+    /// `playCount` is the number of earlier attempts that were played to their end.
+    void LogFirstWinLevel(int timeline, int battleId, int playCount);
+    void LogLevelEnd(int timeline, int battleId);
+    void LogResourcesEarned(ResourceType type, std::int64_t quantity, const std::string& source);
+    void LogResourcesSpent(ResourceType type, std::int64_t quantity, const std::string& source);
+    void LogShowAdsReward(const std::string& placement);
+    void LogViewedAdsReward(const std::string& placement);
+
+private:
+    void BeginServices();
+    void InitializeFirebase();
+    void FetchDataAsync();
+    void FetchComplete(const platform::Outcome& outcome);
+
+    platform::DependencyStatus dependencyStatus = platform::DependencyStatus::UnavailableOther;
+    std::optional<platform::BackendUser> firebaseUser;
+    // Null until the backend has started.
+    platform::Authentication* firebaseAuth = nullptr;
+    platform::CloudStorage* storage = nullptr;
+    platform::StorageBucket* storageReference = nullptr;
+};
+
+} // namespace game

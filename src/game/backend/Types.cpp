@@ -1,0 +1,10 @@
+#include "engine/Types.h"
+#include "game/backend/FirebaseServiceController.h"
+
+namespace game {
+
+void RegisterBackendTypes(TypeRegistry& types) {
+    types.Add<FirebaseServiceController>();
+}
+
+} // namespace game
