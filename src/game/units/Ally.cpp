@@ -1,0 +1,24 @@
+#include "game/units/Ally.h"
+
+#include "game/battle/BattleController.h"
+
+namespace game {
+
+void Ally::Describe(Fields& fields) {
+    Character::Describe(fields);
+    fields.Required(NAMED(foodToSummon, price));
+    fields.Optional(NAMED(nameLocalizedString));
+}
+
+void Ally::Init() {
+    Character::Init();
+    TakeSide(BATTLE->allies, BATTLE->enemies);
+    InitSkillsAndWeapons();
+}
+
+void Ally::OnBattleFinish() {
+    Character::OnBattleFinish();
+    EndBattle(BATTLE->status != BattleStatus::Lose);
+}
+
+} // namespace game

@@ -1,0 +1,55 @@
+#include "game/units/skills/CharacterSkillDevastatingRoar.h"
+
+#include "game/core/AudioController.h"
+#include "game/weapons/Weapon.h"
+
+namespace game {
+namespace {
+
+constexpr const char* EFFECT_ID = "Character_Skill_Devastating_Roar";
+constexpr float STUN_SECONDS = 4;
+constexpr float BUFF_PERCENT = 30;
+constexpr float BUFF_SECONDS = 15;
+
+} // namespace
+
+void CharacterSkillDevastatingRoar::Describe(Fields& fields) {
+    PeriodicTriggerCharacterSkill::Describe(fields);
+    fields.Required(NAMED(damagePercent, zoneCollider));
+    fields.Optional(NAMED(useSkillVfxTemplate, stunVfxTemplate, useSkillSfx));
+}
+
+bool CharacterSkillDevastatingRoar::UseSkillCondition() const {
+    if (!isReady || isRunning) return false;
+    const Character& owner = *characterUseSkill;
+    if (owner.stunnedEffect.IsRunning() || owner.status == CharacterStatus::AttackTarget) return false;
+    if (!UnitTarget() || UnitTarget()->IsBase()) return false;
+    return std::ranges::any_of(Enemies(), [this](const Unit* enemy) { return IsInZone(enemy); });
+}
+
+void CharacterSkillDevastatingRoar::RunAnimation() {
+    Character& owner = *characterUseSkill;
+    PeriodicTriggerCharacterSkill::RunAnimation();
+    owner.StopMovement(true);
+    owner.SetDestinationTarget(nullptr);
+}
+
+void CharacterSkillDevastatingRoar::UseSkill() {
+    Character& owner = *characterUseSkill;
+    AUDIO->PlaySfx(useSkillSfx);
+    owner.SpawnVfx(useSkillVfxTemplate);
+    for (Character* enemy : Enemies().Snapshot<Character>()) {
+        if (!IsInZone(enemy)) continue;
+        enemy->ApplyStunEffect(EFFECT_ID, STUN_SECONDS, stunVfxTemplate);
+        enemy->TakeDamage(owner.MaxWeaponDamage() * damagePercent / 100, false);
+    }
+    const auto spur = [&](Stat& stat, float minValue, float maxValue) {
+        owner.AddStatTemporaryModifier(stat, EFFECT_ID, BUFF_PERCENT, BUFF_SECONDS, minValue, maxValue, false, ModifierType::PercentAdd);
+    };
+    for (Weapon* weapon : owner.weapons) {
+        spur(weapon->damage, 0, UNBOUNDED);
+        spur(weapon->attackSpeed, Weapon::MIN_ATTACK_SPEED, Weapon::MAX_ATTACK_SPEED);
+    }
+}
+
+} // namespace game

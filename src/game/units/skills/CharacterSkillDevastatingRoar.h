@@ -1,0 +1,26 @@
+/// A roar on the way into a fight: it stuns and hurts the enemy characters in its zone, and spurs its owner on.
+#pragma once
+
+#include "game/units/skills/CharacterSkill.h"
+
+namespace game {
+
+class CharacterSkillDevastatingRoar : public PeriodicTriggerCharacterSkill {
+public:
+    void Describe(Fields& fields) override;
+
+    bool UseSkillCondition() const override;
+    void RunAnimation() override;
+    void UseSkill() override;
+
+private:
+    bool IsInZone(const Unit* unit) const { return !unit->IsBase() && unit->IsTouchedBy(*zoneCollider); }
+
+    float damagePercent = 0; ///< Of the owner's strongest weapon.
+    Handle<Collider> zoneCollider;
+    Template<Vfx> useSkillVfxTemplate;
+    Template<Vfx> stunVfxTemplate;
+    Clip useSkillSfx;
+};
+
+} // namespace game
