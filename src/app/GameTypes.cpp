@@ -17,10 +17,14 @@ void RegisterFeatures() {
     REGISTER(Campaign);
     REGISTER(Card);
     REGISTER(Core);
+    REGISTER(Effect);
     REGISTER(Interface);
     REGISTER(Item);
+    REGISTER(Loot);
     REGISTER(Stat);
+    REGISTER(Unit);
     REGISTER(Unlock);
+    REGISTER(Weapon);
 }
 
 } // namespace game

@@ -15,12 +15,14 @@ bool NamesComponent(const Data& entry) {
     return !entry.key.empty() && std::isupper(static_cast<unsigned char>(entry.key.front()));
 }
 
-/// Replaces each `$name` by that parameter. A key or list item whose parameter is null is left out.
+/// Replaces each `$name` by that parameter, and `$name@variant` by that variant of it. A key or list item whose
+/// parameter is null is left out.
 void Substitute(Data& data, const Data& parameters, int depth) {
     if (depth > DEEPEST_NESTING) data.Fail("a parameter refers to itself");
     for (auto item = data.items.begin(); item != data.items.end();) {
         const bool refers = item->IsScalar() && item->text.size() > 1 && item->text.front() == '$';
-        const Data* value = refers ? parameters.Find(std::string_view(item->text).substr(1)) : nullptr;
+        const std::size_t variant = std::min(item->text.find('@'), item->text.size());
+        const Data* value = refers ? parameters.Find(std::string_view(item->text).substr(1, variant - 1)) : nullptr;
         if (refers && !value) item->Fail("no parameter named " + item->text);
         if (!value) {
             Substitute(*item++, parameters, depth);
@@ -33,9 +35,18 @@ void Substitute(Data& data, const Data& parameters, int depth) {
             item = data.items.erase(item);
         } else {
             holder.items[0].key = item->key;
+            holder.items[0].text += item->text.substr(variant);
             *item++ = std::move(holder.items[0]);
         }
     }
+}
+
+/// Merges `node` into `base`, with the values that it gives to parameters moved into `params`.
+void LayOver(Data& base, Data node) {
+    if (Data* parameters = base.Find("params"))
+        for (Data& parameter : parameters->items)
+            if (node.Find(parameter.key)) parameter = node.Take(parameter.key);
+    base.Merge(node);
 }
 
 } // namespace
@@ -75,17 +86,16 @@ std::unique_ptr<Node> Blueprints::Build(Blueprint& blueprint) {
     return root;
 }
 
-/// The node laid over the template it uses, with the values it gives to parameters moved into `params`.
+/// The node laid over the templates it uses, each of which is laid over the one before.
 Data Blueprints::Extended(Data node, int depth) {
     if (!node.IsMap()) node.Fail("expected a node");
     if (depth > DEEPEST_NESTING) node.Fail("a template uses itself");
     const Data use = node.Take("use");
     if (use.IsNull()) return node;
-    Data base = Extended(TemplateFile(use), depth + 1);
-    if (Data* parameters = base.Find("params"))
-        for (Data& parameter : parameters->items)
-            if (node.Find(parameter.key)) parameter = node.Take(parameter.key);
-    base.Merge(node);
+    Data base;
+    for (const Data& name : use.IsList() ? use.Items() : std::span(&use, 1))
+        LayOver(base, Extended(TemplateFile(name), depth + 1));
+    LayOver(base, std::move(node));
     return base;
 }
 

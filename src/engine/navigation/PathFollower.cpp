@@ -33,7 +33,7 @@ void PathFollower::Locate() {
     nextSearch = 0;
 }
 
-void PathFollower::Tick() {
+void PathFollower::Animate() {
     const Node* target = setter && !isStopped ? setter->target.Get() : nullptr;
     if (!target) return;
 

@@ -27,7 +27,8 @@ public:
     bool isStopped = false;
 
 private:
-    void Tick() override;
+    /// After every Tick of the frame, so that all who decide where to go see the same field.
+    void Animate() override;
     void ClearPath();
     /// Starts from where the node is.
     void Locate();

@@ -84,6 +84,8 @@ inline Wait NextFrame() {
 class RoutineHandle {
 public:
     bool IsRunning() const;
+    /// Whether both refer to one routine that is running.
+    bool IsSameAs(const RoutineHandle& other) const { return IsRunning() && state.lock() == other.state.lock(); }
     /// Safe at any time. Called from inside the routine, it takes effect at the routine's next wait.
     void Stop();
 

@@ -2,13 +2,13 @@
 #pragma once
 
 #include "game/core/Singleton.h"
+#include "game/units/UnitList.h"
 
 namespace game {
 
 class BaseAlly;
 class BaseEnemy;
 class Map;
-class Unit;
 
 enum class BattleStatus { None, InProgress, Win, Lose };
 
@@ -29,8 +29,8 @@ public:
     Handle<Map> map;
     Handle<BaseAlly> baseAlly;
     Handle<BaseEnemy> baseEnemy;
-    std::vector<Unit*> allies; ///< Units add and remove themselves.
-    std::vector<Unit*> enemies;
+    UnitList allies;
+    UnitList enemies;
 };
 
 } // namespace game

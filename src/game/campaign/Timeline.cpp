@@ -1,6 +1,9 @@
 #include "game/campaign/Timeline.h"
 
 #include "game/campaign/Map.h"
+#include "game/units/Ally.h"
+#include "game/units/BaseUnit.h"
+#include "game/units/Enemy.h"
 
 #include <nlohmann/json.hpp>
 
@@ -9,6 +12,7 @@ namespace game {
 void Age::Describe(Fields& fields) {
     fields.Required(
         NAMED(timelineId, id, costToEvolve, ageNameLocalizedString, ageInformationLocalizedString, icon, map));
+    fields.Required(NAMED(baseAllyUnit, baseEnemyUnit, allies, enemies));
     fields.Optional(NAMED(rewards));
 }
 

@@ -7,6 +7,10 @@
 
 namespace game {
 
+class Ally;
+class BaseAlly;
+class BaseEnemy;
+class Enemy;
 class Map;
 
 class Age : public Asset {
@@ -21,6 +25,10 @@ public:
     Term ageInformationLocalizedString;
     Sprite icon;
     Template<Map> map;
+    Template<BaseAlly> baseAllyUnit;
+    Template<BaseEnemy> baseEnemyUnit;
+    std::vector<Template<Ally>> allies;
+    std::vector<Template<Enemy>> enemies; ///< Waves name them by index.
 };
 
 struct EnemyWaveOfAge {

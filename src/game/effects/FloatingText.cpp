@@ -20,7 +20,9 @@ void FloatingText::OnActivated() {
     bar->at.y = 0;
     canvasGroup->alpha = 1;
     tween::MoveLocal(*bar, {bar->at.x, RISE}, duration).Unscaled();
-    tween::PunchScale(*bar, PUNCH, duration, PUNCH_VIBRATIONS).ThenCall(this, [this] { pool::Despawn(GetNode()); }).Unscaled();
+    tween::PunchScale(*bar, PUNCH, duration, PUNCH_VIBRATIONS)
+        .ThenCall(this, [this] { pool::Despawn(GetNode()); })
+        .Unscaled();
 }
 
 } // namespace game

@@ -15,7 +15,8 @@ Vfx* Vfx::Spawn(std::string_view pointId, Node& spawnTransform, float delay) con
         return nullptr;
     }
     if (setParentIsTarget && !spawnTransform.IsActive()) return nullptr;
-    Vfx& copy = pool::Spawn(*this, setParentIsTarget ? spawnTransform : *BATTLE->vfxsTransform, spawnTransform.Position());
+    Vfx& copy =
+        pool::Spawn(*this, setParentIsTarget ? spawnTransform : *BATTLE->vfxsTransform, spawnTransform.Position());
     const float seconds = delay > 0 ? delay : destroyDelayTime;
     if (seconds <= 0) return &copy;
     for (ParticleSystem* particles : copy.particleSystems) {

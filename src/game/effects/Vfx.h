@@ -24,8 +24,8 @@ public:
 private:
     Routine WaitAndDestroy(float time);
 
-    bool setParentIsTarget = false; ///< Whether it follows the point.
-    float destroyDelayTime = 0;     ///< 0 or less: until it is removed.
+    bool setParentIsTarget = false;                      ///< Whether it follows the point.
+    float destroyDelayTime = 0;                          ///< 0 or less: until it is removed.
     std::vector<Handle<ParticleSystem>> particleSystems; ///< Those whose particles last as long as the effect.
     RoutineHandle destroyRoutine;
 };

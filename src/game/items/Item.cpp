@@ -1,9 +1,12 @@
 #include "game/items/Item.h"
 
+#include "game/loot/ItemDrop.h"
+
 namespace game {
 
 void Item::Describe(Fields& fields) {
     fields.Required(NAMED(id, nameLocalizedString, iconSprite));
+    fields.Optional(NAMED(itemDropTemplate));
 }
 
 void ItemStack::Describe(Fields& fields) {

@@ -5,6 +5,8 @@
 
 namespace game {
 
+class ItemDrop;
+
 class Item : public Asset {
 public:
     void Describe(Fields& fields) override;
@@ -25,6 +27,7 @@ public:
     std::string id;
     Term nameLocalizedString;
     Sprite iconSprite;
+    Template<ItemDrop> itemDropTemplate; ///< Its icon in the field, if it drops in battle.
 
 private:
     std::int64_t quantity = 0;

@@ -21,7 +21,8 @@ void LootItemType::Describe(Fields& fields) {
 
 void LootItemType::PayOnDeath(Unit& unit, const Stat& amountStat, Payout pay) {
     if (!dynamic_cast<Enemy*>(&unit)) return;
-    unit.onDie.Connect([&unit, &amountStat, pay = std::move(pay)] { pay(unit.attackTo->Position(), WholeAmount(amountStat)); });
+    unit.onDie.Connect(
+        [&unit, &amountStat, pay = std::move(pay)] { pay(unit.attackTo->Position(), WholeAmount(amountStat)); });
 }
 
 void LootItemType::PayOnHits(Unit& unit, Stat& amountStat, Payout pay) {

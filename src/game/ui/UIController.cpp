@@ -1,5 +1,7 @@
 #include "game/ui/UIController.h"
 
+#include "game/battle/BattleController.h"
+#include "game/effects/FloatingText.h"
 #include "game/items/Resource.h"
 #include "game/ui/ItemQuantityBar.h"
 
@@ -27,6 +29,14 @@ void UIController::Describe(Fields& fields) {
     fields.Required(NAMED(blockScreenCanvas, bottomUI, itemIconUITemplate, itemIconUISpawnCanvas));
     fields.Required(NAMED(notificationBarTemplate, notificationParentUI, startNotificationBarTransform,
                           endNotificationBarTransform));
+    fields.Required(NAMED(critFloatingTextTemplate, dodgeFloatingTextTemplate));
+    fields.Required(NAMED(coinFloatingTextTemplate, gemFloatingTextTemplate, foodFloatingTextTemplate));
+}
+
+void UIController::ShowFloatingText(const Node& spawnPos, const FloatingText& textTemplate,
+                                    const std::string& valueString) {
+    const FloatingText& text = pool::Spawn(textTemplate, *BATTLE->vfxsTransform, spawnPos.Position());
+    if (text.valueText && !valueString.empty()) text.valueText->SetText(valueString);
 }
 
 void UIController::ShowNotificationBar(const Term& term, const TermParameters& paramValues) {

@@ -1,10 +1,12 @@
-/// The scene's shared interface effects: the notification bar and the icons that fly to a counter. All on real time.
+/// The scene's shared interface effects: the notification bar, the icons that fly to a counter and the texts that
+/// float up in the field. All on real time.
 #pragma once
 
 #include "game/core/Singleton.h"
 
 namespace game {
 
+class FloatingText;
 class Item;
 class Resource;
 
@@ -20,6 +22,15 @@ public:
     /// To the counter on `endPos`, or to `endPos` itself; without it, to the page's counter. If there is nowhere to
     /// fly, nothing does and the callback never runs.
     void SpawnResourceIcon(const Resource* resource, const Node* startPos, Node* endPos, Callback completeAction);
+
+    /// At a node of the field. An empty `valueString` leaves the template's own text.
+    void ShowFloatingText(const Node& spawnPos, const FloatingText& textTemplate, const std::string& valueString = "");
+
+    Template<FloatingText> critFloatingTextTemplate;
+    Template<FloatingText> dodgeFloatingTextTemplate;
+    Template<FloatingText> coinFloatingTextTemplate;
+    Template<FloatingText> gemFloatingTextTemplate;
+    Template<FloatingText> foodFloatingTextTemplate;
 
     Handle<Node> blockScreenCanvas; ///< Blocks all input while active.
     Handle<Node> bottomUI;          ///< The navigation bar.

@@ -57,7 +57,8 @@ void BaseUnit::OnDestruction(Callback onComplete) {
     AUDIO->PlaySfx(baseBreakVfx);
     healthBar->SetActive(false);
     Instantiate(*destructionVfx, *destructionVfxTransform->Parent(), destructionVfxTransform->Position());
-    if (const Camera* camera = Camera::Main()) tween::Shake(camera->GetNode(), SHAKE_STRENGTH, DESTRUCTION_SECONDS, SHAKE_VIBRATIONS);
+    if (const Camera* camera = Camera::Main())
+        tween::Shake(camera->GetNode(), SHAKE_STRENGTH, DESTRUCTION_SECONDS, SHAKE_VIBRATIONS);
     tween::Move(*spritesTransform, destructionTransform->Position(), DESTRUCTION_SECONDS)
         .SetEase(Ease::InQuad)
         .ThenCall(this, std::move(onComplete));

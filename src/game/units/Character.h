@@ -55,8 +55,12 @@ public:
     void StopAllActions();
 
     TrackEntry& SetAnimation(int trackIndex, std::string_view animationName, bool loop);
-    std::string_view GetPlayingAnimationName(int trackIndex) const { return skeletonAnimation->AnimationName(trackIndex); }
-    bool IsAnimationPlaying(int trackIndex, std::string_view name) const { return GetPlayingAnimationName(trackIndex) == name; }
+    std::string_view GetPlayingAnimationName(int trackIndex) const {
+        return skeletonAnimation->AnimationName(trackIndex);
+    }
+    bool IsAnimationPlaying(int trackIndex, std::string_view name) const {
+        return GetPlayingAnimationName(trackIndex) == name;
+    }
 
     /// The marker of the character that a held card would affect.
     void SpawnSelectedObject();
@@ -118,7 +122,8 @@ private:
     void SetUpMoveSpeedAbility();
 
     bool CanBeHindered() const { return !isDeath && !crowdControlImmunityEffect.IsRunning(); }
-    void AddHindrance(UnitEffect& slot, const std::string& id, float duration, Template<Vfx> vfxTemplate, Callback onEnd);
+    void AddHindrance(UnitEffect& slot, const std::string& id, float duration, Template<Vfx> vfxTemplate,
+                      Callback onEnd);
     void ResumeMovement();
 
     Template<CharacterSelected> isSelectedTemplate;

@@ -47,7 +47,8 @@ Weapon* Character::WeaponInReach() const {
     Weapon* shortest = nullptr;
     for (Weapon* weapon : weapons) {
         const float range = weapon->attackRange.GetCurrentValue();
-        if (distance <= range + targetSize && (!shortest || range < shortest->attackRange.GetCurrentValue())) shortest = weapon;
+        if (distance <= range + targetSize && (!shortest || range < shortest->attackRange.GetCurrentValue()))
+            shortest = weapon;
     }
     return shortest;
 }

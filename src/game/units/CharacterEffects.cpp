@@ -25,7 +25,8 @@ void Character::ScaleOverTime(const std::string& effectId, float amount, float d
         AddStatTemporaryModifier(weapon->attackRange, effectId, amount, duration, 0, UNBOUNDED, false, modifierType);
 }
 
-void Character::ApplyStunEffect(const std::string& effectId, float duration, Template<Vfx> stunVfxTemplate, Callback onStunEnd) {
+void Character::ApplyStunEffect(const std::string& effectId, float duration, Template<Vfx> stunVfxTemplate,
+                                Callback onStunEnd) {
     if (!CanBeHindered()) return;
     status = CharacterStatus::Stunned;
     StopAllActions();
@@ -35,7 +36,8 @@ void Character::ApplyStunEffect(const std::string& effectId, float duration, Tem
     AddHindrance(stunnedEffect, effectId, duration, stunVfxTemplate, std::move(onStunEnd));
 }
 
-void Character::ApplyRootEffect(const std::string& effectId, float duration, Template<Vfx> rootVfxTemplate, Callback onRootEnd) {
+void Character::ApplyRootEffect(const std::string& effectId, float duration, Template<Vfx> rootVfxTemplate,
+                                Callback onRootEnd) {
     if (!CanBeHindered()) return;
     StopMovement(true);
     if (IsAnimationPlaying(0, "run")) SetAnimation(0, "idle", true);
@@ -52,11 +54,13 @@ void Character::ApplyCrowdControlImmunityEffect(const std::string& effectId, flo
                      std::move(onCrowdControlImmunityEnd));
 }
 
-void Character::AddHindrance(UnitEffect& slot, const std::string& effectId, float duration, Template<Vfx> vfxTemplate, Callback onEnd) {
-    AddEffectCounter(slot, effectId, COUNTER_INTERVAL, duration, vfxTemplate, true, {}, [this, onEnd = std::move(onEnd)] {
-        if (onEnd) onEnd();
-        if (!isDeath) ResumeMovement();
-    });
+void Character::AddHindrance(UnitEffect& slot, const std::string& effectId, float duration, Template<Vfx> vfxTemplate,
+                             Callback onEnd) {
+    AddEffectCounter(slot, effectId, COUNTER_INTERVAL, duration, vfxTemplate, true, {},
+                     [this, onEnd = std::move(onEnd)] {
+                         if (onEnd) onEnd();
+                         if (!isDeath) ResumeMovement();
+                     });
 }
 
 void Character::ResumeMovement() {

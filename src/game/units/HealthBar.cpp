@@ -13,7 +13,8 @@ void HealthBar::BarBelowValueTweening(float endValue, float duration, Callback o
 }
 
 void HealthBar::SetAmountText(float currentHealth) {
-    if (amountText) amountText->SetText(Utilities::ConvertNumber(double(Utilities::RoundTo<std::int64_t>(currentHealth))));
+    if (amountText)
+        amountText->SetText(Utilities::ConvertNumber(double(Utilities::RoundTo<std::int64_t>(currentHealth))));
 }
 
 void HealthBar::Set(Bar& bar, float value) {
@@ -25,7 +26,8 @@ void HealthBar::Slide(Bar& bar, float endValue, float duration, Callback onCompl
     bar.tween.Kill();
     if (bar.value == endValue && !onComplete) return;
     const auto show = [this, &bar](float value) { Show(*bar.image, bar.value = value); };
-    bar.tween = tween::Value(*this, bar.value, endValue, duration, show).ThenCall(this, std::move(onComplete)).Unscaled();
+    bar.tween =
+        tween::Value(*this, bar.value, endValue, duration, show).ThenCall(this, std::move(onComplete)).Unscaled();
 }
 
 void NormalHealthBar::Describe(Fields& fields) {

@@ -96,8 +96,8 @@ void Unit::Heal(float healthAmount) {
     healthBar->BarBelowValueTweening(HealthFraction(), HEAL_BAR_SECONDS);
 }
 
-RoutineHandle Unit::ApplyTakeDamageOverTime(const std::string& id, float interval, float duration, Template<Vfx> vfxTemplate,
-                                            float damageAmount, bool isCritical) {
+RoutineHandle Unit::ApplyTakeDamageOverTime(const std::string& id, float interval, float duration,
+                                            Template<Vfx> vfxTemplate, float damageAmount, bool isCritical) {
     const auto hurt = [this, damageAmount, isCritical] { TakeDamage(damageAmount, isCritical); };
     return AddEffectCounter(takeDamageEffect, id, interval, duration, vfxTemplate, false, hurt, {});
 }
@@ -112,12 +112,13 @@ RoutineHandle Unit::AddEffectCounter(UnitEffect& unitEffect, const std::string& 
                                      Template<Vfx> vfxTemplate, bool removeSameTimer, Callback onCountDownUpdate,
                                      Callback onCountDownComplete) {
     if (!IsActive()) return {}; // In the pool it could not count, and the counter would be left for the next life.
-    return unitEffect.AddEffectCounter(id, interval, duration, *this, vfxTemplate, SpawnVfx(vfxTemplate), removeSameTimer,
-                                       std::move(onCountDownUpdate), std::move(onCountDownComplete));
+    return unitEffect.AddEffectCounter(id, interval, duration, *this, vfxTemplate, SpawnVfx(vfxTemplate),
+                                       removeSameTimer, std::move(onCountDownUpdate), std::move(onCountDownComplete));
 }
 
-void Unit::AddStatTemporaryModifier(Stat& stat, const std::string& id, float amount, float duration, float minValue, float maxValue,
-                                    bool retainCurrentValue, ModifierType modifierType, Callback onCounterTimeComplete) {
+void Unit::AddStatTemporaryModifier(Stat& stat, const std::string& id, float amount, float duration, float minValue,
+                                    float maxValue, bool retainCurrentValue, ModifierType modifierType,
+                                    Callback onCounterTimeComplete) {
     if (isDeath || id.empty()) return;
     stat.AddTemporaryModifier(id, amount, duration, *this, minValue, maxValue, retainCurrentValue, modifierType,
                               std::move(onCounterTimeComplete));

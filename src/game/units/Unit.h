@@ -40,14 +40,17 @@ public:
     virtual void TakeDamage(float damageAmount, bool isCritical) = 0;
     virtual void Heal(float healthAmount);
     /// Applications stack. The first tick comes at once. The handle finds the counter in its slot.
-    RoutineHandle ApplyTakeDamageOverTime(const std::string& id, float interval, float duration, Template<Vfx> vfxTemplate,
-                                          float damageAmount, bool isCritical);
-    RoutineHandle ApplyHealOverTime(const std::string& id, float interval, float duration, float healthAmount, Template<Vfx> vfxTemplate);
-    RoutineHandle AddEffectCounter(UnitEffect& unitEffect, const std::string& id, float interval, float duration, Template<Vfx> vfxTemplate,
-                                   bool removeSameTimer, Callback onCountDownUpdate, Callback onCountDownComplete);
+    RoutineHandle ApplyTakeDamageOverTime(const std::string& id, float interval, float duration,
+                                          Template<Vfx> vfxTemplate, float damageAmount, bool isCritical);
+    RoutineHandle ApplyHealOverTime(const std::string& id, float interval, float duration, float healthAmount,
+                                    Template<Vfx> vfxTemplate);
+    RoutineHandle AddEffectCounter(UnitEffect& unitEffect, const std::string& id, float interval, float duration,
+                                   Template<Vfx> vfxTemplate, bool removeSameTimer, Callback onCountDownUpdate,
+                                   Callback onCountDownComplete);
     /// For a stat of this unit or of its weapons.
-    void AddStatTemporaryModifier(Stat& stat, const std::string& id, float amount, float duration, float minValue, float maxValue,
-                                  bool retainCurrentValue, ModifierType modifierType, Callback onCounterTimeComplete = {});
+    void AddStatTemporaryModifier(Stat& stat, const std::string& id, float amount, float duration, float minValue,
+                                  float maxValue, bool retainCurrentValue, ModifierType modifierType,
+                                  Callback onCounterTimeComplete = {});
     virtual void ScaleOverTime(const std::string& id, float amount, float duration, ModifierType modifierType);
 
     /// At the point that the template names. Null without a template or such a point.

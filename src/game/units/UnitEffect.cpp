@@ -4,7 +4,8 @@ namespace game {
 
 void NormalCounter::StartCountDownTime(Callback onCountDownUpdate, Callback onCountDownComplete) {
     StopCountDownTime();
-    countDownRoutine = host->StartRoutine(CountDown(shared_from_this(), std::move(onCountDownUpdate), std::move(onCountDownComplete)));
+    countDownRoutine =
+        host->StartRoutine(CountDown(shared_from_this(), std::move(onCountDownUpdate), std::move(onCountDownComplete)));
 }
 
 void NormalCounter::StopCountDownTime() {
@@ -42,8 +43,8 @@ bool UnitEffect::IsRunning() const {
 }
 
 RoutineHandle UnitEffect::AddEffectCounter(const std::string& id, float interval, float duration, Component& host,
-                                           Template<Vfx> vfxTemplate, Vfx* vfx, bool removeSameTimer, Callback onCountDownUpdate,
-                                           Callback onCountDownComplete) {
+                                           Template<Vfx> vfxTemplate, Vfx* vfx, bool removeSameTimer,
+                                           Callback onCountDownUpdate, Callback onCountDownComplete) {
     const auto same = std::ranges::find_if(counters, [&](const auto& other) {
         return other->id == id && other->interval == interval && other->duration == duration && other->host == &host &&
                other->vfxTemplate.Get() == vfxTemplate.Get();
@@ -57,10 +58,11 @@ RoutineHandle UnitEffect::AddEffectCounter(const std::string& id, float interval
     counter->host = host;
     counter->vfxTemplate = vfxTemplate;
     counter->vfx = vfx;
-    counter->StartCountDownTime(std::move(onCountDownUpdate), [this, &ended = *counter, then = std::move(onCountDownComplete)] {
-        RemoveEffectCounter(ended);
-        if (then) then();
-    });
+    counter->StartCountDownTime(std::move(onCountDownUpdate),
+                                [this, &ended = *counter, then = std::move(onCountDownComplete)] {
+                                    RemoveEffectCounter(ended);
+                                    if (then) then();
+                                });
     return counter->countDownRoutine;
 }
 

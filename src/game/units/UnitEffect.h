@@ -41,8 +41,9 @@ public:
     bool IsRunning() const;
 
     /// With `removeSameTimer`, a counter of the same id, times, host and template ends first, without its callbacks.
-    RoutineHandle AddEffectCounter(const std::string& id, float interval, float duration, Component& host, Template<Vfx> vfxTemplate,
-                                   Vfx* vfx, bool removeSameTimer, Callback onCountDownUpdate, Callback onCountDownComplete);
+    RoutineHandle AddEffectCounter(const std::string& id, float interval, float duration, Component& host,
+                                   Template<Vfx> vfxTemplate, Vfx* vfx, bool removeSameTimer,
+                                   Callback onCountDownUpdate, Callback onCountDownComplete);
     /// The counter that this routine counts down; null once it has left the slot.
     UnitEffectCounter* Find(const RoutineHandle& countDownRoutine) const;
     void RemoveEffectCounter(UnitEffectCounter& counter);

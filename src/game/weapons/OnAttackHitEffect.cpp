@@ -11,7 +11,8 @@ void OnAttackHitEffect::Init(Weapon* weapon, HitTarget target) {
     Unbind();
     weaponAttack = weapon;
     unitTarget = target;
-    if (Character* wielder = CharacterAttack()) wielder->onSetUnitTarget.Connect(this, [this](Unit* next) { unitTarget = next; });
+    if (Character* wielder = CharacterAttack())
+        wielder->onSetUnitTarget.Connect(this, [this](Unit* next) { unitTarget = next; });
 }
 
 void OnAttackHitEffect::ResetToDefault() {

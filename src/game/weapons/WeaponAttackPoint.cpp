@@ -59,7 +59,8 @@ void BasicRangedWeaponAttackPoint::Attack() {
     ShowAttack(true);
     Projectile& projectile = projectileTemplate->Spawn(*weaponAttack, *UnitTarget(), GetNode());
     onAttackStart.Emit(projectile.WeaponAttack());
-    projectile.onArrived.Connect([&projectile, hit = onAttackHit] { hit.Emit(projectile.WeaponAttack(), projectile.UnitTarget()); });
+    projectile.onArrived.Connect(
+        [&projectile, hit = onAttackHit] { hit.Emit(projectile.WeaponAttack(), projectile.UnitTarget()); });
 }
 
 void MagicStaffAttackPoint::Describe(Fields& fields) {

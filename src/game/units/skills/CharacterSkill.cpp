@@ -78,7 +78,8 @@ void UseManaCharacterSkill::Init(Character& owner) {
     CharacterSkill::Init(owner);
     EmptyMana();
     for (const Weapon* weapon : owner.weapons)
-        for (WeaponAttackPoint* point : weapon->attackPoints) point->onAttackHit.Connect(this, &UseManaCharacterSkill::OnAttackHit);
+        for (WeaponAttackPoint* point : weapon->attackPoints)
+            point->onAttackHit.Connect(this, &UseManaCharacterSkill::OnAttackHit);
 }
 
 void UseManaCharacterSkill::ResetToDefault() {

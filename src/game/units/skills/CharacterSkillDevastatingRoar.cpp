@@ -44,7 +44,8 @@ void CharacterSkillDevastatingRoar::UseSkill() {
         enemy->TakeDamage(owner.MaxWeaponDamage() * damagePercent / 100, false);
     }
     const auto spur = [&](Stat& stat, float minValue, float maxValue) {
-        owner.AddStatTemporaryModifier(stat, EFFECT_ID, BUFF_PERCENT, BUFF_SECONDS, minValue, maxValue, false, ModifierType::PercentAdd);
+        owner.AddStatTemporaryModifier(stat, EFFECT_ID, BUFF_PERCENT, BUFF_SECONDS, minValue, maxValue, false,
+                                       ModifierType::PercentAdd);
     };
     for (Weapon* weapon : owner.weapons) {
         spur(weapon->damage, 0, UNBOUNDED);
