@@ -21,7 +21,9 @@ void RegisterFeatures() {
     REGISTER(Interface);
     REGISTER(Item);
     REGISTER(Loot);
+    REGISTER(Shop);
     REGISTER(Stat);
+    REGISTER(Summon);
     REGISTER(Unit);
     REGISTER(Unlock);
     REGISTER(Weapon);

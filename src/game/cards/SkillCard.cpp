@@ -1,5 +1,6 @@
 #include "game/cards/SkillCard.h"
 
+#include "game/cards/SkillCardsState.h"
 #include "game/ui/GameStateController.h"
 
 namespace game {

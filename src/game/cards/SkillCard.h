@@ -8,7 +8,7 @@
 namespace game {
 
 class PreviewSkillCardObject;
-class Unit;
+class UnitList;
 class UseSkillCardButton;
 
 enum class UseSkillCardType {
@@ -29,7 +29,7 @@ struct SkillCardStarCondition {
 
 class SkillCard : public Card {
 public:
-    using Units = std::vector<Unit*>; ///< The live units of one side, its base included.
+    using Units = UnitList; ///< The live units of one side, its base included.
     using Buttons = std::vector<Handle<UseSkillCardButton>>;
 
     void Describe(Fields& fields) override;

@@ -9,6 +9,10 @@ constexpr float SECONDS_SHOWN = 2;
 constexpr float SECONDS_TO_HIDE = 0.5f;
 } // namespace
 
+std::string ModifierText(float value, const std::string& unit) {
+    return Utilities::FloatText(Utilities::RoundTo<float>(value, 3)) + unit;
+}
+
 void ModifierValueChange::Describe(Fields& fields) {
     fields.Required(NAMED(statIconSprite, statDescriptionLocalizedString, modifiers));
     fields.Optional(NAMED(typeModifierString));
@@ -26,14 +30,10 @@ void ModifierChangeBar::Describe(Fields& fields) {
 
 void ModifierChangeBar::Init(float oldValue, float valueChange, const Sprite& statIconSprite,
                              const std::string& typeModifierString) {
-    // Sums of floats carry noise in their last digits.
-    const auto shown = [&](float value) {
-        return Utilities::FloatText(Utilities::RoundTo<float>(value, 3)) + typeModifierString;
-    };
     iconImage->sprite = statIconSprite;
     iconImage->SetNativeSize();
-    currentValueText->SetText(shown(oldValue));
-    valueChangeText->SetText(shown(valueChange));
+    currentValueText->SetText(ModifierText(oldValue, typeModifierString));
+    valueChangeText->SetText(ModifierText(valueChange, typeModifierString));
 }
 
 void ModifierChangeBar::OnHide() {

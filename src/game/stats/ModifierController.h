@@ -6,6 +6,9 @@
 
 namespace game {
 
+/// A total of modifiers with its unit, without the noise that sums of floats carry in their last digits.
+std::string ModifierText(float value, const std::string& unit);
+
 struct ModifierValueChange {
     void Describe(Fields& fields);
     float Total() const;

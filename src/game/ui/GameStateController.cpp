@@ -1,7 +1,10 @@
 #include "game/ui/GameStateController.h"
 
 #include "engine/ui/Layout.h"
+#include "game/cards/SkillCardsState.h"
+#include "game/cards/StatCardsState.h"
 #include "game/core/AudioController.h"
+#include "game/shop/ShopState.h"
 #include "game/unlocks/UnlockCondition.h"
 
 namespace game {
@@ -42,7 +45,7 @@ void MainNavigationButton::ShowSelected(bool selected, bool animated) {
 }
 
 void GameStateController::Describe(Fields& fields) {
-    fields.Required(NAMED(skillCardsState));
+    fields.Required(NAMED(skillCardsState, statCardsState, shopState));
     fields.Required(NAMED(currentMainGamePanelId, mainNavigationButtons, navigationButtonClickSound));
     fields.Action("OnClickNavigationButton", &GameStateController::OnClickNavigationButton);
 }

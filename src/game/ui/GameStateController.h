@@ -45,7 +45,9 @@ public:
     int currentMainGamePanelId = 0;
     Handle<State> currentState;
     std::vector<Handle<MainNavigationButton>> mainNavigationButtons;
-    Handle<State> skillCardsState;
+    Handle<class SkillCardsState> skillCardsState;
+    Handle<class StatCardsState> statCardsState;
+    Handle<class ShopState> shopState;
 
 private:
     void InitNavigation();

@@ -1,11 +1,17 @@
 #include "game/ui/PopupController.h"
 
 #include "game/ads/AdWidgets.h"
+#include "game/cards/StatCardsState.h"
+#include "game/cards/UpgradeSkillCardPopup.h"
+#include "game/summons/SummonUI.h"
+#include "game/summons/SummonedPopup.h"
 
 namespace game {
 
 void PopupController::Describe(Fields& fields) {
     fields.Required(NAMED(popupCanvas));
+    fields.Required(NAMED(upgradeSkillCardPopup, changeSkillSlotPopup, upgradeStatCardPopup));
+    fields.Required(NAMED(summonedPopup, summonProbabilityPopup, summonInsurancePopup));
     fields.Required(NAMED(adNotReadyYetPopup));
 }
 

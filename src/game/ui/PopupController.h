@@ -31,6 +31,12 @@ public:
     // Campaign
 
     // Cards and summons
+    Template<class UpgradeSkillCardPopup> upgradeSkillCardPopup;
+    Template<class ChangeSkillSlotPopup> changeSkillSlotPopup;
+    Template<class UpgradeStatCardPopup> upgradeStatCardPopup;
+    Template<class SummonedPopup> summonedPopup;
+    Template<class SummonProbabilityPopup> summonProbabilityPopup;
+    Template<class SummonInsurancePopup> summonInsurancePopup;
 
     // Dungeons
 

@@ -1,0 +1,48 @@
+#include "game/cards/StatCard.h"
+
+#include "game/core/DataController.h"
+
+namespace game {
+namespace {
+constexpr int BATTLES_BEFORE_SUMMONS = 3;
+}
+
+void StatCard::Describe(Fields& fields) {
+    Card::Describe(fields);
+    fields.Required(NAMED(cardInforLocalizedString, cardAmountRequiredPerLevels));
+    fields.Check(!cardAmountRequiredPerLevels.empty(), "cardAmountRequiredPerLevels", "at least one is needed");
+}
+
+bool StatCard::SummonCondition() const {
+    return DATA->NumberOfTimePlayBattle() >= BATTLES_BEFORE_SUMMONS;
+}
+
+const Card::Names& StatCard::Kind() const {
+    static constexpr Names NAMES{.opened = "{}_Opened",
+                                 .level = "{}_Level",
+                                 .amount = "{}_Amount",
+                                 .maxAmount = "{}_Max_Amount",
+                                 .isNew = "{}_Is_New_Card",
+                                 .checkedInformation = "{}_Checked_Information",
+                                 .surplusPlacement = "card_max"};
+    return NAMES;
+}
+
+void StatCardUpgradeValues::Describe(Fields& fields) {
+    fields.Required(NAMED(card, values));
+    fields.Check(std::ssize(values) > card->MaxLevel(), "values", "one is needed for each level of the card");
+}
+
+void StatCardModifier::Describe(Fields& fields) {
+    Modifier::Describe(fields);
+    fields.Required(NAMED(upgradeValues));
+}
+
+float StatCardModifier::Value() const {
+    float sum = 0;
+    for (const auto& [card, values] : upgradeValues)
+        if (card->Opened()) sum += values[card->Level()];
+    return sum;
+}
+
+} // namespace game
