@@ -49,7 +49,8 @@ private:
 
     template <class T>
     void Reinforce(const UnitList& side, const std::vector<Template<T>>& kinds, float half) {
-        for (; side.size() < perSide; ++spawned) random.Pick(kinds)->Spawn(Place(random, half), *BATTLE->charactersTransform);
+        for (; side.size() < perSide; ++spawned)
+            random.Pick(kinds)->Spawn(Place(random, half), *BATTLE->charactersTransform);
     }
 
     std::size_t perSide;

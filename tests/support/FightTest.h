@@ -35,9 +35,11 @@ protected:
     T& Add(Vec2 at, const std::string& keys = "", float lifespan = 0) {
         std::string yaml = "{" + keys;
         const std::string side = std::same_as<T, Ally> ? "units/ally" : "units/enemy";
-        const std::map<std::string, std::string> defaults{
-            {"use", side},    {"figure", "fighters/clubber"}, {"rig", "swing"}, {"health", "100"},
-            {"damage", "0"},  {"radius", "0.25"},             {"range", "0.5"}, {"PathFollower", "~"}, {"stature", "1"}};
+        const std::map<std::string, std::string> defaults{{"use", side},    {"figure", "fighters/clubber"},
+                                                          {"rig", "swing"}, {"health", "100"},
+                                                          {"damage", "0"},  {"radius", "0.25"},
+                                                          {"range", "0.5"}, {"PathFollower", "~"},
+                                                          {"stature", "1"}};
         const Data given = Data::Parse(yaml + "}", "the test");
         for (const auto& [key, value] : defaults)
             if (!given.Find(key)) yaml += (yaml.size() > 1 ? ", " : "") + key + ": " + value;

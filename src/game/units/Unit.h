@@ -33,8 +33,8 @@ public:
     virtual bool IsBase() const = 0;
     /// Null when it has no point of that id.
     UnitPoint* FindPoint(std::string_view id) const;
-    /// Whether the area touches its body.
-    bool IsTouchedBy(const Collider& area) const { return area.Touches(*center->triggerReference->trigger); }
+    /// What areas and fingers touch.
+    const Collider& Body() const { return *center->triggerReference->trigger; }
 
     /// The unit may die, and the battle end, before this returns.
     virtual void TakeDamage(float damageAmount, bool isCritical) = 0;

@@ -1,8 +1,15 @@
 #include "game/units/UnitList.h"
 
-#include "game/units/Unit.h"
+#include "game/units/Character.h"
 
 namespace game {
+namespace {
+
+bool HasCharacterBody(const Unit& unit) {
+    return !unit.IsBase() && unit.Body().IsLive();
+}
+
+} // namespace
 
 const UnitList& UnitList::Empty() {
     static const UnitList empty;
@@ -12,17 +19,43 @@ const UnitList& UnitList::Empty() {
 void UnitList::Add(Unit& unit) {
     units.push_back(&unit);
     candidates.reserve(units.capacity());
+    bodies.reserve(units.capacity());
     NoteMoved();
 }
 
 void UnitList::Remove(const Unit& unit) {
     std::erase(units, &unit);
     std::erase_if(candidates, [&](const Candidate& candidate) { return candidate.unit == &unit; });
+    std::erase_if(bodies, [&](const Body& body) { return body.unit == &unit; });
 }
 
 void UnitList::Clear() {
     units.clear();
-    candidates.clear();
+    NoteMoved();
+}
+
+std::vector<Character*> UnitList::CharactersTouching(const Collider& area) const {
+    std::vector<Character*> touching;
+    if (!area.IsLive()) return touching;
+    const Shape shape = area.WorldShape();
+    for (Unit* unit : units)
+        if (HasCharacterBody(*unit) && shape.Overlaps(unit->Body().WorldShape()))
+            touching.push_back(static_cast<Character*>(unit));
+    return touching;
+}
+
+void UnitList::SurveyBodies() {
+    bodiesSurveyedAt = Time().unscaledNow;
+    bodies.clear();
+    for (Unit* unit : units)
+        if (HasCharacterBody(*unit)) bodies.push_back({unit->Body().WorldShape(), unit});
+}
+
+bool UnitList::AnyCharacterTouches(const Collider& area) {
+    if (!area.IsLive()) return false;
+    if (bodiesSurveyedAt != Time().unscaledNow) SurveyBodies();
+    const Shape shape = area.WorldShape();
+    return std::ranges::any_of(bodies, [&](const Body& body) { return shape.Overlaps(body.shape); });
 }
 
 void UnitList::Survey() {

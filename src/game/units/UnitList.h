@@ -1,10 +1,12 @@
 /// The live units of one side, in the order in which they joined. Units add and remove themselves.
 #pragma once
 
+#include "engine/physics/Collider.h"
 #include "game/core/GameComponent.h"
 
 namespace game {
 
+class Character;
 class Unit;
 
 class UnitList {
@@ -32,11 +34,16 @@ public:
         return matches;
     }
 
+    /// A snapshot of the characters whose bodies touch the area at this moment.
+    std::vector<Character*> CharactersTouching(const Collider& area) const;
+
+    // For decisions. Units stand still while those are made, so their places are read once a frame.
+
     /// The targetable unit whose edge is nearest to that of a body at `center`; the later one of a tie.
-    /// Units stand still while a frame's decisions are made, so their places are read once a frame.
     Unit* FindNearest(Vec2 center, float size, bool includeBase);
+    bool AnyCharacterTouches(const Collider& area);
     /// For code that moves a unit in the midst of the decisions.
-    void NoteMoved() { surveyedAt.reset(); }
+    void NoteMoved() { surveyedAt = bodiesSurveyedAt = std::nullopt; }
 
 private:
     struct Candidate {
@@ -46,11 +53,19 @@ private:
         Unit* unit;
     };
 
+    struct Body {
+        Shape shape;
+        Unit* unit;
+    };
+
     void Survey();
+    void SurveyBodies();
 
     std::vector<Unit*> units;
     std::vector<Candidate> candidates; ///< Always has room for every unit, so that a survey never allocates.
     std::optional<double> surveyedAt;  ///< The frame's unscaled time.
+    std::vector<Body> bodies;
+    std::optional<double> bodiesSurveyedAt;
 };
 
 } // namespace game

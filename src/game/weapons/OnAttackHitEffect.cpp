@@ -49,8 +49,8 @@ void OnAttackHitSplash::SetTotalDamage(const Weapon* weapon) {
 
 void OnAttackHitSplash::Splash(const Collider& area, const std::function<void(Character&)>& afterHit) const {
     if (!unitTarget.isCharacter) return;
-    for (Character* enemy : Enemies().Snapshot<Character>()) {
-        if (enemy->isDeath || enemy == UnitTarget() || !enemy->IsTouchedBy(area)) continue;
+    for (Character* enemy : Enemies().CharactersTouching(area)) {
+        if (enemy->isDeath || enemy == UnitTarget()) continue;
         enemy->TakeDamage(totalDamage.amount, totalDamage.isCritical);
         enemy->SpawnVfx(hitVfxTemplate);
         if (afterHit) afterHit(*enemy);

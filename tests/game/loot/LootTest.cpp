@@ -57,7 +57,8 @@ TEST_F(LootTest, AnEffectLastsAsLongAsItIsToldAndOnlyAtItsOwnPoint) {
     EXPECT_TRUE(log.Contains("Wrong id!!!"));
     EXPECT_FALSE(AddEnemyBase({3, 0}).SpawnVfx(stars));
 
-    const Life<Vfx> lasting = ally.SpawnVfx(stars), timed = ally.SpawnVfx(stars, 1), prolonged = ally.SpawnVfx(stars, 1);
+    const Life<Vfx> lasting = ally.SpawnVfx(stars), timed = ally.SpawnVfx(stars, 1),
+                    prolonged = ally.SpawnVfx(stars, 1);
     prolonged->DestroyAfter(3);
     Wait(2);
     EXPECT_TRUE(lasting && prolonged && !timed);

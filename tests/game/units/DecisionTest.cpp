@@ -6,7 +6,9 @@ namespace {
 
 class DecisionTest : public FightTest {
 protected:
-    Ally& AddRoarer(Vec2 at) { return Add<Ally>(at, "use: [units/ally, units/roar], PathFollower: {}, damage: 50, range: 0.1"); }
+    Ally& AddRoarer(Vec2 at) {
+        return Add<Ally>(at, "use: [units/ally, units/roar], PathFollower: {}, damage: 50, range: 0.1");
+    }
 };
 
 TEST_F(DecisionTest, TheTargetIsTheNearestEdgeAndTheLaterOfATie) {
@@ -72,7 +74,8 @@ TEST_F(DecisionTest, OneThatSparesTheBaseIdlesBesideIt) {
 }
 
 TEST_F(DecisionTest, TheShortestWeaponInReachTakesOverEvenDuringASwing) {
-    Ally& ally = Add<Ally>({0, 0}, R"(damage: 1, range: 3, params: {unit: {weapons: [Weapon, Dagger]}}, children: [{name: Dagger,
+    Ally& ally =
+        Add<Ally>({0, 0}, R"(damage: 1, range: 3, params: {unit: {weapons: [Weapon, Dagger]}}, children: [{name: Dagger,
         Weapon: {damage: 10, attackRange: 1, attackAnimationName: roar, attackPoints: [Dagger]}, BasicMeleeWeaponAttackPoint: {}}])");
     Enemy& enemy = Add<Enemy>({2, 0});
     Wait(0.2);
@@ -119,7 +122,8 @@ TEST_F(DecisionTest, AStunCutsARoarShortWhileItsCooldownRuns) {
 }
 
 TEST_F(DecisionTest, OneLandedHitReadiesAManaSkill) {
-    Ally& ally = Add<Ally>({0, 0}, "skills: [Skill], children: [{name: Skill, UseManaCharacterSkill: {mana: 50, manaPerAttack: 5}}]");
+    Ally& ally = Add<Ally>(
+        {0, 0}, "skills: [Skill], children: [{name: Skill, UseManaCharacterSkill: {mana: 50, manaPerAttack: 5}}]");
     ally.skills[0]->RunAnimation();
     Add<Enemy>({0.5f, 0});
     Wait(0.3);

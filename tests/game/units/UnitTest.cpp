@@ -112,7 +112,8 @@ TEST_F(UnitTest, EffectsOverTimeStackTickAtOnceAndCanBeTakenOff) {
     // A base stays active when the first tick kills it.
     BaseEnemy& base = AddEnemyBase({2, 0});
     int ticks = 0, completions = 0;
-    base.AddEffectCounter(base.takeDamageEffect, "burn", 1, 3, {}, false, [&] { ++ticks, base.Die(); }, [&] { ++completions; });
+    base.AddEffectCounter(
+        base.takeDamageEffect, "burn", 1, 3, {}, false, [&] { ++ticks, base.Die(); }, [&] { ++completions; });
     Wait(4);
     EXPECT_EQ(ticks, 1);
     EXPECT_EQ(completions, 0);

@@ -8,21 +8,27 @@ class WeaponTest : public FightTest {
 protected:
     /// Its missile leaves from the height that it is aimed at, flies 2 units a second and splashes for half.
     Ally& AddShooter(Vec2 at, const std::string& keys = "attackSpeed: 1") {
-        return Add<Ally>(at, R"(damage: 10, range: 9, muzzle: [0, 0.52], attack: attacks/shoot, attackWith: {projectile: {
+        return Add<Ally>(at,
+                         R"(damage: 10, range: 9, muzzle: [0, 0.52], attack: attacks/shoot, attackWith: {projectile: {
             use: projectiles/projectile, sprite: projectiles/rock, speed: 2, arc: 1, NormalProjectile: {hitEffects: [Splash]},
-            children: [{use: attacks/splash, percent: 50}]}}, )" + keys);
+            children: [{use: attacks/splash, percent: 50}]}}, )" +
+                             keys);
     }
 
     Projectile& AwaitShot() {
-        if (!player->WaitUntil([] { return BATTLE->projectilesTransform->ChildCount() > 0; }, 2)) throw std::runtime_error("no shot");
+        if (!player->WaitUntil([] { return BATTLE->projectilesTransform->ChildCount() > 0; }, 2))
+            throw std::runtime_error("no shot");
         return *BATTLE->projectilesTransform->Child(0).GetComponent<Projectile>();
     }
 
-    void AwaitArrival(const Projectile& shot) { EXPECT_TRUE(player->WaitUntil([&] { return !shot.IsActive(); }, 5)); }
+    void AwaitArrival(const Projectile& shot) {
+        EXPECT_TRUE(player->WaitUntil([&] { return !shot.IsActive(); }, 5));
+    }
 };
 
 TEST_F(WeaponTest, ACriticalHitIsAtLeastHalfAgainAndLifeStealRoundsUp) {
-    Ally& ally = Add<Ally>({0, 0}, "damage: 30, params: {unit: {criticalRate: 100, criticalDamage: 120, lifeSteal: 10}}");
+    Ally& ally =
+        Add<Ally>({0, 0}, "damage: 30, params: {unit: {criticalRate: 100, criticalDamage: 120, lifeSteal: 10}}");
     Enemy& enemy = Add<Enemy>({0.5f, 0}, "params: {unit: {damageAdjustment: -90}}");
     ally.TakeDamage(50, false);
     Wait(0.6);

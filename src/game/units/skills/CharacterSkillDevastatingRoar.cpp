@@ -24,7 +24,7 @@ bool CharacterSkillDevastatingRoar::UseSkillCondition() const {
     const Character& owner = *characterUseSkill;
     if (owner.stunnedEffect.IsRunning() || owner.status == CharacterStatus::AttackTarget) return false;
     if (!UnitTarget() || UnitTarget()->IsBase()) return false;
-    return std::ranges::any_of(Enemies(), [this](const Unit* enemy) { return IsInZone(enemy); });
+    return owner.enemies->AnyCharacterTouches(*zoneCollider);
 }
 
 void CharacterSkillDevastatingRoar::RunAnimation() {
@@ -38,8 +38,7 @@ void CharacterSkillDevastatingRoar::UseSkill() {
     Character& owner = *characterUseSkill;
     AUDIO->PlaySfx(useSkillSfx);
     owner.SpawnVfx(useSkillVfxTemplate);
-    for (Character* enemy : Enemies().Snapshot<Character>()) {
-        if (!IsInZone(enemy)) continue;
+    for (Character* enemy : Enemies().CharactersTouching(*zoneCollider)) {
         enemy->ApplyStunEffect(EFFECT_ID, STUN_SECONDS, stunVfxTemplate);
         enemy->TakeDamage(owner.MaxWeaponDamage() * damagePercent / 100, false);
     }

@@ -14,8 +14,6 @@ public:
     void UseSkill() override;
 
 private:
-    bool IsInZone(const Unit* unit) const { return !unit->IsBase() && unit->IsTouchedBy(*zoneCollider); }
-
     float damagePercent = 0; ///< Of the owner's strongest weapon.
     Handle<Collider> zoneCollider;
     Template<Vfx> useSkillVfxTemplate;
