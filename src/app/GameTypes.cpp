@@ -16,8 +16,10 @@ void RegisterFeatures() {
     REGISTER(Battle);
     REGISTER(Campaign);
     REGISTER(Card);
+    REGISTER(Chest);
     REGISTER(Core);
     REGISTER(Effect);
+    REGISTER(Evolution);
     REGISTER(Interface);
     REGISTER(Item);
     REGISTER(Loot);
@@ -26,6 +28,7 @@ void RegisterFeatures() {
     REGISTER(Summon);
     REGISTER(Unit);
     REGISTER(Unlock);
+    REGISTER(Upgrade);
     REGISTER(Weapon);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/Camera.h"
 #include "playtest/Screen.h"
+#include "zelk/core/ZelkCoreBase.h"
 
 #include <thread>
 
@@ -27,9 +28,13 @@ void Player::Frame() {
     Start();
     frontEnd.clock.Advance(FRAME);
     game.Engine().Step(float(FRAME));
-    if (!game.Http().IsBusy()) return;
+    const auto isBusy = [&] {
+        const zelk::ZelkCoreBase* sdk = zelk::ZelkCoreBase::GetInstance();
+        return game.Http().IsBusy() || (sdk && sdk->IsSending());
+    };
+    if (!isBusy()) return;
     const auto deadline = std::chrono::steady_clock::now() + LONGEST_REQUEST_WAIT;
-    while (game.Http().IsBusy() && std::chrono::steady_clock::now() < deadline) {
+    while (isBusy() && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::microseconds(200));
         game.Http().Poll();
     }

@@ -127,6 +127,8 @@ void Script::RunLine(const std::string& line) {
         const std::string state = words.Word();
         if (state != "on" && state != "off") throw std::runtime_error("expected on or off");
         player.Game().Http().SetReachable(state == "on");
+    } else if (command == "autoplay") {
+        autoplay.PlayBattles(int(words.Number()));
     } else if (command == "monkey") {
         RunMonkey(player, random, words.Number());
     } else {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/Random.h"
-#include "playtest/Player.h"
+#include "playtest/Autoplay.h"
 
 #include <iosfwd>
 
@@ -22,6 +22,7 @@ private:
     Player& player;
     std::ostream& out;
     engine::Random random;
+    Autoplay autoplay{player, out};
 };
 
 } // namespace playtest

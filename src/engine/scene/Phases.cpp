@@ -14,6 +14,13 @@ void Phases::Run(Phase phase) {
     }
 }
 
+void Phases::LayOut(const Node& node) {
+    if (!node.IsActive()) return;
+    for (const Node* child : node.Children()) LayOut(*child);
+    for (const auto& component : node.Components())
+        if (component->enabled) component->Layout();
+}
+
 void Phases::DropFinished() {
     if (!std::exchange(stale, false)) return;
     for (std::size_t phase = 0; phase < lists.size(); ++phase) {

@@ -14,6 +14,9 @@ public:
     /// Takes inactive components off the lists; it must run before any is freed.
     void DropFinished();
 
+    /// The layout pass over one active subtree, whether or not its components have been told of their activation yet.
+    static void LayOut(const Node& node);
+
     void Join(Component& component);
     void Skip(Component& component, Phase phase);
     void NoteDeactivation() { stale = true; }

@@ -2,13 +2,12 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/scene/Phases.h"
+#include "engine/scene/SceneTree.h"
 
 namespace engine {
 
 void ForceLayout() {
-    // Children that were activated before their parent need a second pass.
-    AppLocal<Phases>().Run(Phase::Layout);
-    AppLocal<Phases>().Run(Phase::Layout);
+    Phases::LayOut(Scenes().Root());
 }
 
 void LayoutElement::Describe(Fields& fields) {

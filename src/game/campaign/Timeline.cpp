@@ -1,5 +1,6 @@
 #include "game/campaign/Timeline.h"
 
+#include "game/chests/BattleChest.h"
 #include "game/campaign/Map.h"
 #include "game/units/Ally.h"
 #include "game/units/BaseUnit.h"
@@ -13,7 +14,7 @@ void Age::Describe(Fields& fields) {
     fields.Required(
         NAMED(timelineId, id, costToEvolve, ageNameLocalizedString, ageInformationLocalizedString, icon, map));
     fields.Required(NAMED(baseAllyUnit, baseEnemyUnit, allies, enemies));
-    fields.Optional(NAMED(rewards));
+    fields.Optional(NAMED(rewards, battleChests));
 }
 
 void Timeline::Describe(Fields& fields) {

@@ -10,6 +10,7 @@ namespace game {
 class Ally;
 class BaseAlly;
 class BaseEnemy;
+class BattleChest;
 class Enemy;
 class Map;
 
@@ -21,6 +22,7 @@ public:
     int id = 0;             ///< Its index in the timeline, and its battle's number.
     ItemStack costToEvolve; ///< Paid to reach this age.
     std::vector<ItemStack> rewards;
+    std::vector<BattleChest*> battleChests;
     Term ageNameLocalizedString;
     Term ageInformationLocalizedString;
     Sprite icon;

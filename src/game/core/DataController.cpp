@@ -1,5 +1,7 @@
 #include "game/core/DataController.h"
 
+#include "game/upgrades/PreBattleUpgrade.h"
+#include "game/chests/BattleChest.h"
 #include "game/analytics/ZelkController.h"
 #include "game/backend/FirebaseServiceController.h"
 #include "game/campaign/Timeline.h"
@@ -16,7 +18,7 @@ constexpr int TARGET_FRAME_RATE = 60;
 }
 
 void DataController::Describe(Fields& fields) {
-    fields.Required(NAMED(limitedTimeline, timelines));
+    fields.Required(NAMED(limitedTimeline, timelines, preBattleUpgrades));
     fields.Check(!timelines.empty(), "timelines", "at least one is needed");
     fields.Required(NAMED(items, coin, gem, enhancementPotion, purpleTicket));
     fields.Required(NAMED(playProgressUnlockConditions, masteryUnlockConditions, unlockConditionsShowPanel));
@@ -39,6 +41,12 @@ void DataController::ApplyAppSettings() const {
 }
 
 void DataController::SetCurrentTimeline(int timeline) {
+    for (const Age* age : TimelineInUse().ages) {
+        for (const BattleChest* chest : age->battleChests) {
+            chest->SetCanCollect(false);
+            chest->SetCollected(false);
+        }
+    }
     timeline = std::clamp(timeline, 0, limitedTimeline);
     currentTimeline.Set(timeline);
     if (timeline < std::ssize(timelines)) timelines[timeline]->SetUnlocked(true);
@@ -57,6 +65,7 @@ void DataController::SetCurrentAge(int age) {
 
 void DataController::ResetAgeData() {
     SetCanGoToNextTimeline(false);
+    for (const PreBattleUpgrade* upgrade : preBattleUpgrades) upgrade->Reset();
     alliesOpenedId.Set({0});
     coin->ResetQuantity();
 }

@@ -12,6 +12,7 @@ class Age;
 class Item;
 class MasteryUnlockCondition;
 class PlayProgressUnlockCondition;
+class PreBattleUpgrade;
 class Resource;
 class Timeline;
 class UnlockCondition;
@@ -85,6 +86,7 @@ public:
 
     std::vector<Item*> items;
     std::vector<Timeline*> timelines;
+    std::vector<PreBattleUpgrade*> preBattleUpgrades;
     std::vector<PlayProgressUnlockCondition*> playProgressUnlockConditions;
     std::vector<MasteryUnlockCondition*> masteryUnlockConditions;
     std::vector<UnlockCondition*> unlockConditionsShowPanel;

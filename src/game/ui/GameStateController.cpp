@@ -1,5 +1,7 @@
 #include "game/ui/GameStateController.h"
 
+#include "game/evolution/EvolutionState.h"
+#include "game/battle/BattleState.h"
 #include "engine/ui/Layout.h"
 #include "game/cards/SkillCardsState.h"
 #include "game/cards/StatCardsState.h"
@@ -47,6 +49,7 @@ void MainNavigationButton::ShowSelected(bool selected, bool animated) {
 void GameStateController::Describe(Fields& fields) {
     fields.Required(NAMED(skillCardsState, statCardsState, shopState));
     fields.Required(NAMED(currentMainGamePanelId, mainNavigationButtons, navigationButtonClickSound));
+    fields.Required(NAMED(battleState, evolutionState));
     fields.Action("OnClickNavigationButton", &GameStateController::OnClickNavigationButton);
 }
 

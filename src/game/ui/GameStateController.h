@@ -49,6 +49,9 @@ public:
     Handle<class StatCardsState> statCardsState;
     Handle<class ShopState> shopState;
 
+    Handle<class BattleState> battleState;
+    Handle<class EvolutionState> evolutionState;
+
 private:
     void InitNavigation();
     void ShowCurrentPanel();

@@ -1,5 +1,8 @@
 #include "game/ui/PopupController.h"
 
+#include "game/evolution/AgeInformationUI.h"
+#include "game/chests/BattleChestsProgressBar.h"
+#include "game/battle/BattlePopups.h"
 #include "game/ads/AdWidgets.h"
 #include "game/cards/StatCardsState.h"
 #include "game/cards/UpgradeSkillCardPopup.h"
@@ -12,6 +15,7 @@ void PopupController::Describe(Fields& fields) {
     fields.Required(NAMED(popupCanvas));
     fields.Required(NAMED(upgradeSkillCardPopup, changeSkillSlotPopup, upgradeStatCardPopup));
     fields.Required(NAMED(summonedPopup, summonProbabilityPopup, summonInsurancePopup));
+    fields.Required(NAMED(winPopup, losePopup, pauseBattlePopup, battleChestInforPopup, ageInformationPopup));
     fields.Required(NAMED(adNotReadyYetPopup));
 }
 

@@ -27,8 +27,13 @@ public:
     std::vector<Handle<BigPopup>> listPopupShowing; ///< The top last.
 
     // Battle
+    Template<class WinPopup> winPopup;
+    Template<class LosePopup> losePopup;
+    Template<class PauseBattlePopup> pauseBattlePopup;
 
     // Campaign
+    Template<class BattleChestInforPopup> battleChestInforPopup;
+    Template<class AgeInformationPopup> ageInformationPopup;
 
     // Cards and summons
     Template<class UpgradeSkillCardPopup> upgradeSkillCardPopup;

@@ -1,0 +1,84 @@
+#include "game/battle/BattlePopups.h"
+
+#include "game/backend/FirebaseServiceController.h"
+#include "game/ads/AdsController.h"
+#include "game/battle/BattleController.h"
+#include "game/battle/BattleState.h"
+#include "game/core/DataController.h"
+#include "game/core/SceneTransitionController.h"
+#include "game/items/Resource.h"
+#include "game/ui/GameStateController.h"
+
+namespace game {
+namespace {
+constexpr std::int64_t SMALLEST_PAYOUT = 12;
+}
+
+void PayoutPopup::Describe(Fields& fields) {
+    BigPopup::Describe(fields);
+    fields.Required(NAMED(coinsCollectedText, x2CoinButton, exitButton));
+    fields.Action("CollectCoins", &PayoutPopup::CollectCoins);
+    fields.Action("CollectCoinsIfWatchRewardedAd", &PayoutPopup::CollectCoinsIfWatchRewardedAd);
+}
+
+void PayoutPopup::Offer(Item& item, std::int64_t collected, std::string doublingPlacement, std::string source) {
+    currency = &item;
+    coinsCollected = std::max(collected, SMALLEST_PAYOUT);
+    adPlacement = std::move(doublingPlacement);
+    sourcePlacement = std::move(source);
+    Utilities::ShowQuantity(*coinsCollectedText, coinsCollected);
+}
+
+void PayoutPopup::CollectCoinsIfWatchRewardedAd() {
+    if (!IsClosing()) ADS->ShowRewardedAd({}, Guard(this, [this] { CollectCoins(2); }), adPlacement);
+}
+
+void PayoutPopup::CollectCoins(int multiply) {
+    if (std::exchange(collecting, true)) return;
+    x2CoinButton->SetInteractable(false);
+    exitButton->SetInteractable(false);
+    // The coins are paid even if something has cleared the popups away meanwhile.
+    SCENE_TRANSITION->LoadScene("Game", [self = Handle(this), item = currency, source = sourcePlacement,
+                                         amount = Utilities::Multiply(coinsCollected, multiply)] {
+        item->Add(amount, self ? &self->x2CoinButton->GetNode() : nullptr, nullptr, {}, source);
+        if (self) self->Close();
+    });
+}
+
+void BattleResultPopup::Describe(Fields& fields) {
+    PayoutPopup::Describe(fields);
+    fields.Action("CollectCoinsFree", &BattleResultPopup::CollectCoinsFree);
+}
+
+void BattleResultPopup::Open() {
+    PayoutPopup::Open();
+    Offer(*DATA->coin, GAME_STATE->battleState->coinsCollected, result + "_collect_x2_coin", result + "_popup");
+    DATA->SetNumberOfTimePlayBattle(DATA->NumberOfTimePlayBattle() + 1);
+    ADS->SetBattlesNeededToShowInterstitial(ADS->BattlesNeededToShowInterstitial() + 1);
+}
+
+void BattleResultPopup::CollectCoinsFree() {
+    if (IsClosing()) return;
+    CollectCoins(1);
+    ADS->ShowInterstitial({}, result + "_collect_x1_coin");
+}
+
+void BattleResultPopup::CollectCoins(int multiply) {
+    FIREBASE_SERVICE->LogLevelEnd(DATA->CurrentTimeline(), GAME_STATE->battleState->battleIdChoose);
+    PayoutPopup::CollectCoins(multiply);
+}
+
+void PauseBattlePopup::Describe(Fields& fields) {
+    BigPopup::Describe(fields);
+    fields.Action("OnEndBattle", &PauseBattlePopup::OnEndBattle);
+}
+
+void PauseBattlePopup::OnEndBattle() {
+    if (IsClosing()) return;
+    // No base may fall, and no result open, while the screen fades.
+    BATTLE->Finish(BattleStatus::None, {});
+    Close();
+    SCENE_TRANSITION->LoadScene("Game");
+}
+
+} // namespace game

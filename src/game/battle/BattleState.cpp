@@ -1,0 +1,173 @@
+#include "game/battle/BattleState.h"
+
+#include "game/backend/FirebaseServiceController.h"
+#include "game/analytics/ZelkController.h"
+#include "game/battle/BattlePopups.h"
+#include "game/battle/BattleUI.h"
+#include "game/battle/FrameBuyCharacter.h"
+#include "game/campaign/Timeline.h"
+#include "game/chests/BattleChest.h"
+#include "game/chests/BattleChestsProgressBar.h"
+#include "game/core/DataController.h"
+#include "game/ui/PopupController.h"
+#include "game/ui/UIStatus.h"
+#include "game/units/Ally.h"
+#include "game/units/BaseUnit.h"
+
+namespace game {
+namespace {
+
+/// The play count of a battle that has been won.
+constexpr int WON = -1;
+constexpr int STARTING_FOOD_PER_AGE = 2;
+
+bool HasChestWaiting(std::span<Age* const> ages) {
+    return std::ranges::any_of(ages, [](const Age* age) { return std::ranges::any_of(age->battleChests, &BattleChest::IsReady); });
+}
+
+} // namespace
+
+void BattleState::Describe(Fields& fields) {
+    State::Describe(fields);
+    fields.Required(NAMED(foodProduction, startUI, playUI, battleUITransform, coinsCollectedText, battleIdText));
+    fields.Required(NAMED(previousBattleButton, nextBattleButton, previousBattleChestNotification, nextBattleChestNotification));
+    fields.Required(NAMED(battleChestsProgressBar, groupFrameBuyCharacterUI, frameBuyCharacterTemplate));
+    fields.Required(NAMED(startBattleMusic, winBattleMusic, loseBattleMusic));
+    fields.Action("ChooseBattle", &BattleState::ChooseBattle);
+    fields.Action("StartBattle", &BattleState::StartBattle);
+    fields.Action("OnWinBattle", &BattleState::OnWinBattle);
+    fields.Action("OnLoseBattle", &BattleState::OnLoseBattle);
+    fields.Action("OnOpenPausePopup", &BattleState::OnOpenPausePopup);
+    fields.Action("ActiveSpawnUnit0ButtonTutorial", &BattleState::ActiveSpawnUnit0ButtonTutorial);
+}
+
+void BattleState::OnShown() {
+    BATTLE->SetDifficultyLocalizeText(*battleIdText);
+    StartGame(DATA->CurrentBattleIndex());
+    ShowPlayScreen(false);
+    BATTLE->ShowBattleUI(*battleUITransform);
+}
+
+Age& BattleState::ChosenAge() const {
+    return *DATA->TimelineInUse().ages.at(battleIdChoose);
+}
+
+void BattleState::ChooseBattle(int amount) {
+    StartGame(std::clamp(battleIdChoose + amount, 0, DATA->CurrentBattleIndex()));
+}
+
+void BattleState::StartGame(int battleIndex) {
+    battleIdChoose = battleIndex;
+    ShowBattleChoice();
+
+    const Age& own = DATA->AgeInUse();
+    BATTLE->LayOut(*ChosenAge().map, *own.baseAllyUnit, ChosenAge().baseEnemyUnit);
+    BATTLE->baseAlly->onDie.Connect(this, [this] { OnBaseDestroyed(BattleStatus::Lose); });
+    BATTLE->baseEnemy->onDie.Connect(this, [this] { OnBaseDestroyed(BattleStatus::Win); });
+
+    groupFrameBuyCharacterUI->DestroyChildren();
+    for (const Template<Ally>& ally : own.allies) Instantiate(*frameBuyCharacterTemplate, *groupFrameBuyCharacterUI).Init(ally);
+}
+
+void BattleState::ShowBattleChoice() {
+    const int newest = DATA->CurrentBattleIndex();
+    previousBattleButton->SetActive(newest != 0);
+    nextBattleButton->SetActive(newest != 0);
+    previousBattleButton->Init(battleIdChoose > 0);
+    nextBattleButton->Init(battleIdChoose < newest);
+
+    const std::span<Age* const> ages = DATA->TimelineInUse().ages;
+    previousBattleChestNotification->SetActive(HasChestWaiting(ages.first(battleIdChoose)));
+    nextBattleChestNotification->SetActive(HasChestWaiting(ages.subspan(battleIdChoose + 1)));
+    battleChestsProgressBar->SetActive(!ChosenAge().battleChests.empty());
+    battleChestsProgressBar->Init(ChosenAge().battleChests);
+}
+
+void BattleState::ShowPlayScreen(bool playing) {
+    startUI->SetActive(!playing);
+    playUI->SetActive(playing);
+}
+
+void BattleState::StartBattle() {
+    if (BATTLE->status != BattleStatus::None) return;
+    BATTLE->Begin(startBattleMusic, DATA->AgeInUse().allies, ChosenAge().enemies);
+    ShowPlayScreen(true);
+    ReportStart();
+    Utilities::ShowQuantity(*coinsCollectedText, coinsCollected);
+
+    const std::vector<EnemyWave>& waves = DATA->TimelineInUse().enemyWave.ages.at(battleIdChoose).waves;
+    BATTLE->StartSpawnEnemy(ChosenAge().enemies, waves, {}, {});
+    ShowBattleUI();
+}
+
+void BattleState::ReportStart() const {
+    const int timeline = DATA->CurrentTimeline();
+    FIREBASE_SERVICE->LogLevelStart(timeline, battleIdChoose);
+    FIREBASE_SERVICE->LogLevelStatus(timeline, battleIdChoose, LevelLogStatus::Start);
+    ZELK_CONTROLLER->LevelLog(timeline, battleIdChoose, LevelTrackingStatus::start);
+    ZELK_CONTROLLER->AdjustLogStartLevel_0_0(timeline, battleIdChoose);
+    ZELK_CONTROLLER->AdjustLogStartLevel_0_6(timeline, battleIdChoose);
+    ZELK_CONTROLLER->AdjustLogStartLevel_1_5(timeline, battleIdChoose);
+}
+
+void BattleState::ShowBattleUI() {
+    std::vector<Template<Ally>> opened = DATA->AgeInUse().allies;
+    std::erase_if(opened, [](const Ally* ally) { return !DATA->IsAllyOpened(ally->id); });
+    BATTLE->CreateAllySpawnButton(opened);
+    BATTLE->StartFood(STARTING_FOOD_PER_AGE * DATA->CurrentAge(), foodProduction.GetCalculatedValue());
+}
+
+void BattleState::OnBaseDestroyed(BattleStatus result) {
+    if (!OnBattleFinish(result)) return;
+    CheckBattleRewardsAttackBase();
+}
+
+bool BattleState::OnBattleFinish(BattleStatus battleStatus) {
+    const bool won = battleStatus == BattleStatus::Win;
+    if (!BATTLE->Finish(battleStatus, won ? winBattleMusic : loseBattleMusic)) return false;
+    RecordResult(won);
+
+    BaseUnit& fallen = won ? static_cast<BaseUnit&>(*BATTLE->baseEnemy) : *BATTLE->baseAlly;
+    fallen.OnDestruction([won] {
+        POPUP->DisableAllPopup();
+        if (won)
+            POPUP->ShowPopup(POPUP->winPopup);
+        else
+            POPUP->ShowPopup(POPUP->losePopup);
+    });
+    BATTLE->DismissUnits();
+    return true;
+}
+
+void BattleState::RecordResult(bool won) {
+    const int timeline = DATA->CurrentTimeline();
+    const Pref<int> playCount(fmt::format("Play_count_{}_{}", timeline, battleIdChoose));
+    const int earlierPlays = playCount.Get();
+    if (earlierPlays >= 0) won ? playCount.Set(WON) : playCount.Add(1);
+    if (earlierPlays >= 0 && won) FIREBASE_SERVICE->LogFirstWinLevel(timeline, battleIdChoose, earlierPlays);
+    FIREBASE_SERVICE->LogLevelStatus(timeline, battleIdChoose, won ? LevelLogStatus::Win : LevelLogStatus::Lose);
+    ZELK_CONTROLLER->LevelLog(timeline, battleIdChoose, won ? LevelTrackingStatus::win : LevelTrackingStatus::lose);
+    if (!won) return;
+    ZELK_CONTROLLER->AdjustLogWinLevel_0_1(timeline, battleIdChoose);
+
+    const int last = DATA->TimelineInUse().LastAge(), newest = DATA->CurrentBattleIndex();
+    if (DATA->CurrentAge() == last && newest == last) DATA->SetCanGoToNextTimeline(true);
+    if (battleIdChoose == newest && newest < last) DATA->SetCurrentBattleIndex(newest + 1);
+}
+
+void BattleState::CheckBattleRewardsAttackBase() const {
+    const Stat& health = BATTLE->baseEnemy->health;
+    const float shareLeft = health.GetCurrentValue() / health.GetCalculatedBaseValue();
+    for (const BattleChest* chest : ChosenAge().battleChests)
+        if (chest->IsEarnedAt(shareLeft)) chest->SetCanCollect(true);
+}
+
+void BattleState::OnOpenPausePopup() {
+    if (BATTLE->IsInProgress()) POPUP->ShowPopup(POPUP->pauseBattlePopup);
+}
+
+void BattleState::ActiveSpawnUnit0ButtonTutorial(bool shown) {
+    if (BATTLE->battleUI && !BATTLE->battleUI->listSpawnAllyButton.empty()) BATTLE->battleUI->listSpawnAllyButton[0]->SetActive(shown);
+}
+
+} // namespace game

@@ -1,0 +1,59 @@
+/// The home page and the campaign battle: the start screen shows the chosen battle, and turns into the battle itself.
+#pragma once
+
+#include "game/battle/BattleController.h"
+#include "game/stats/ModifiableValue.h"
+#include "game/ui/State.h"
+
+namespace game {
+
+class Age;
+class BattleChestsProgressBar;
+class ButtonStatus;
+class FrameBuyCharacter;
+
+class BattleState : public State {
+public:
+    void Describe(Fields& fields) override;
+    void OnShown() override;
+
+    /// Steps to an earlier or later battle.
+    void ChooseBattle(int amount);
+    void StartBattle();
+    /// Does nothing unless the battle is in progress, and then returns false.
+    bool OnBattleFinish(BattleStatus battleStatus);
+    void OnWinBattle() { OnBattleFinish(BattleStatus::Win); }
+    void OnLoseBattle() { OnBattleFinish(BattleStatus::Lose); }
+
+    void OnOpenPausePopup();
+    void ActiveSpawnUnit0ButtonTutorial(bool shown);
+
+    std::int64_t coinsCollected = 0;
+    int battleIdChoose = 0; ///< The age whose map, enemy base, enemies and waves are used.
+    Handle<Text> coinsCollectedText;
+
+private:
+    Age& ChosenAge() const;
+    void StartGame(int battleIndex);
+    void ShowBattleChoice();
+    void ShowPlayScreen(bool playing);
+    void ReportStart() const;
+    void ShowBattleUI();
+    void OnBaseDestroyed(BattleStatus result);
+    void RecordResult(bool won);
+    void CheckBattleRewardsAttackBase() const;
+
+    ModifiableValue<float> foodProduction;
+    Handle<Node> startUI;
+    Handle<Node> playUI;
+    Handle<Node> battleUITransform;
+    Handle<Text> battleIdText;
+    Handle<ButtonStatus> previousBattleButton, nextBattleButton;
+    Handle<Node> previousBattleChestNotification, nextBattleChestNotification;
+    Handle<BattleChestsProgressBar> battleChestsProgressBar;
+    Handle<Node> groupFrameBuyCharacterUI;
+    Template<FrameBuyCharacter> frameBuyCharacterTemplate;
+    Clip startBattleMusic, winBattleMusic, loseBattleMusic;
+};
+
+} // namespace game

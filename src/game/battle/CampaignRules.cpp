@@ -1,0 +1,33 @@
+#include "game/battle/CampaignRules.h"
+
+#include "engine/graphics/Camera.h"
+#include "game/battle/BattleState.h"
+#include "game/items/Item.h"
+#include "game/loot/ItemDrop.h"
+#include "game/stats/LoopModifiers.h"
+#include "game/ui/GameStateController.h"
+
+namespace game {
+
+void LootCoin::Init(Unit& unit, Stat& amountStat) {
+    const Payout pay = std::bind_front(&LootCoin::SpawnCoinDrop, this);
+    PayOnDeath(unit, amountStat, pay);
+    PayOnHits(unit, amountStat, pay);
+}
+
+void LootCoin::SpawnCoinDrop(Vec2 startPos, std::int64_t coinAmount) const {
+    BattleState& page = *GAME_STATE->battleState;
+    DropInto(page.coinsCollected, *page.coinsCollectedText, startPos, coinAmount);
+}
+
+void LootCoin::DropInto(std::int64_t& counter, Text& counterText, Vec2 startPos, std::int64_t coinAmount) const {
+    counter += std::min(coinAmount, std::numeric_limits<std::int64_t>::max() - counter);
+    item->itemDropTemplate->Init(startPos, ScreenToField(counterText.Position()),
+                                 Guard(&counterText, [&counter, &counterText] { Utilities::ShowQuantity(counterText, counter); }));
+}
+
+float BaseEnemyHealthLoopTimelineModifier::Value() const {
+    return LoopGrowthPercent(std::pow(3.0f, float(GAME_STATE->battleState->battleIdChoose)), 0.12f);
+}
+
+} // namespace game

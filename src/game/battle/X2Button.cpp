@@ -1,0 +1,84 @@
+#include "game/battle/X2Button.h"
+
+#include "engine/animation/Skeleton.h"
+#include "game/ads/AdsController.h"
+#include "game/core/DataController.h"
+#include "game/core/TimeController.h"
+
+namespace game {
+namespace {
+constexpr int GRANTED_SECONDS = 300;
+constexpr int BATTLES_WITHOUT_SPEED_UP = 3;
+constexpr float SWITCH_ON_SECONDS = 1.2f;
+} // namespace
+
+void X2Button::Describe(Fields& fields) {
+    fields.Required(NAMED(watchAdObject, counterTimeObject, button, timeText, buttonSkeletonGraphic));
+    fields.Action("OnChangeSpeedScale", &X2Button::OnChangeSpeedScale);
+}
+
+void X2Button::Init() {
+    if (DATA->NumberOfTimePlayBattle() < BATTLES_WITHOUT_SPEED_UP) return SetActive(false);
+    const bool running = DATA->HaveX2Speed();
+    watchAdObject->SetActive(!running);
+    counterTimeObject->SetActive(running);
+    button->SetInteractable(!running);
+    ShowTime();
+
+    if (!running) {
+        buttonSkeletonGraphic->SetAnimation(0, "off", true);
+    } else if (!delayedStart.IsRunning() && !counterTimeRoutine.IsRunning()) {
+        buttonSkeletonGraphic->SetAnimation(0, "on", false);
+        delayedStart = AfterRealtime(SWITCH_ON_SECONDS, [this] {
+            buttonSkeletonGraphic->SetAnimation(0, "countertime", true);
+            StartCounterTimeX2Speed();
+        });
+    }
+}
+
+void X2Button::OnChangeSpeedScale() {
+    if (!DATA->HaveX2Speed()) ADS->ShowRewardedAd({}, Guard(this, [this] { Grant(); }), "x2_speed");
+    EventBus::EmitEvent("OnChangeSpeedScale");
+    TIME_CONTROLLER->CalculateTimeScale();
+}
+
+void X2Button::OnFreeToChangeSpeedScale() {
+    if (!DATA->HaveX2Speed()) Grant();
+    EventBus::EmitEvent("OnChangeSpeedScale");
+}
+
+void X2Button::Grant() {
+    DATA->SetX2SpeedTime(DATA->X2SpeedTime() + GRANTED_SECONDS);
+    Init();
+}
+
+void X2Button::StartCounterTimeX2Speed() {
+    TIME_CONTROLLER->CalculateTimeScale();
+    if (counterTimeRoutine.IsRunning()) return;
+    counterTimeRoutine = StartRoutine(CountDownSpeedUp());
+    EventBus::EmitEvent("OnCounterTimeX2SpeedStart");
+}
+
+void X2Button::StopCounterTimeX2Speed() {
+    delayedStart.Kill();
+    if (!counterTimeRoutine.IsRunning()) return;
+    counterTimeRoutine.Stop();
+    EventBus::EmitEvent("OnCounterTimeX2SpeedEnd");
+}
+
+void X2Button::ShowTime() {
+    timeText->SetParameter("x", DATA->FormatTimeSecond(DATA->X2SpeedTime()));
+}
+
+Routine X2Button::CountDownSpeedUp() {
+    while (DATA->HaveX2Speed()) {
+        ShowTime();
+        co_await Wait(TimeController::SPEED_UP_SCALE); // One real second.
+        DATA->SetX2SpeedTime(std::max(DATA->X2SpeedTime() - 1, 0));
+    }
+    TIME_CONTROLLER->CalculateTimeScale();
+    StopCounterTimeX2Speed();
+    Init();
+}
+
+} // namespace game

@@ -1,0 +1,39 @@
+/// The speed-up: bought with an ad, and counted down only while a battle runs. What is left carries over to the next.
+#pragma once
+
+#include "game/core/GameComponent.h"
+
+namespace engine {
+class Skeleton;
+}
+
+namespace game {
+
+class X2Button : public GameComponent {
+public:
+    void Describe(Fields& fields) override;
+    void OnActivated() override { Init(); }
+    void OnDeactivated() override { StopCounterTimeX2Speed(); }
+
+    void OnChangeSpeedScale();
+    /// The same without an ad.
+    void OnFreeToChangeSpeedScale();
+    void StartCounterTimeX2Speed();
+    void StopCounterTimeX2Speed();
+
+private:
+    void Init();
+    void Grant();
+    void ShowTime();
+    Routine CountDownSpeedUp();
+
+    Handle<Node> watchAdObject;
+    Handle<Node> counterTimeObject;
+    Handle<Button> button;
+    Handle<Text> timeText;
+    Handle<Skeleton> buttonSkeletonGraphic;
+    Tween delayedStart;
+    RoutineHandle counterTimeRoutine;
+};
+
+} // namespace game

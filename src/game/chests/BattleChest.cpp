@@ -1,0 +1,14 @@
+#include "game/chests/BattleChest.h"
+
+namespace game {
+
+void BattleChest::Describe(Fields& fields) {
+    fields.Required(NAMED(id, descriptionLocalizedTextInfor, rewards));
+}
+
+void BattleChestAttackBase::Describe(Fields& fields) {
+    BattleChest::Describe(fields);
+    fields.Required(NAMED(baseHealthPercent));
+}
+
+} // namespace game

@@ -1,0 +1,128 @@
+#include "game/battle/BattleState.h"
+#include "game/battle/BattleUI.h"
+#include "game/campaign/Timeline.h"
+#include "game/chests/BattleChest.h"
+#include "game/core/DataController.h"
+#include "game/items/Resource.h"
+#include "game/ui/GameStateController.h"
+#include "game/units/BaseUnit.h"
+#include "game/units/Enemy.h"
+#include "support/GameTest.h"
+
+namespace game {
+namespace {
+
+class CampaignTest : public support::GameTest {
+protected:
+    /// Starts the chosen battle, with these waves in place of its own.
+    void Fight(std::vector<EnemyWave> waves = {}) {
+        DATA->TimelineInUse().enemyWave.ages[GAME_STATE->battleState->battleIdChoose].waves = std::move(waves);
+        Play("tap BattleButton");
+    }
+    static void Damage(Unit& unit, float share) { unit.TakeDamage(unit.health.GetCalculatedBaseValue() * share, false); }
+    void Collect(const std::string& popup) { Play(fmt::format("until {0}/ExitButton\nwait 0.6\ntap {0}/ExitButton\nwait 2.5", popup)); }
+    static std::int64_t Food() { return BATTLE->battleUI->currentFood; }
+};
+
+TEST_F(CampaignTest, WavesAndFoodRunOnTheirClocksAndFoodBuysAllies) {
+    Play("set Food_Production_Level 16\nset Current_Age 1\nset Current_Battle_Index 1"); // Half a unit a second.
+    StartGame();
+    BATTLE->ChangeFood(50);
+    Fight({{0, 3, 2}, {1, 0, 1}, {2, 1, 0}});
+    EXPECT_EQ(Food(), 2);
+    EXPECT_THROW(Play("wait 0.5\ntap SpawnButton0"), std::runtime_error);
+    Wait(1.4);
+    EXPECT_EQ(BATTLE->enemies.Snapshot<Enemy>().size(), 0);
+    Wait(0.2);
+    EXPECT_EQ(BATTLE->enemies.Snapshot<Enemy>().size(), 3);
+    Play("tap SpawnButton0\nwait 1");
+    EXPECT_EQ(BATTLE->enemies.Snapshot<Enemy>().size(), 4);
+    EXPECT_EQ(BATTLE->allies.size(), 2);
+    EXPECT_EQ(Food(), 0);
+    EXPECT_FALSE(IsShown("SpawnButton1"));
+}
+
+TEST_F(CampaignTest, ALossKeepsItsChestsAndAWinAdvancesOnce) {
+    StartGame();
+    Fight();
+    Damage(*BATTLE->baseEnemy, 0.25f);
+    const std::int64_t coins = GAME_STATE->battleState->coinsCollected;
+    EXPECT_GT(coins, 12);
+    Damage(*BATTLE->baseAlly, 1);
+    Collect("LosePopup");
+    EXPECT_EQ(DATA->coin->Quantity(), coins);
+    Play("expect Play_count_0_0 1\ntap Chest1\nuntil BattleChestInforPopup\nwait 0.3\ntap Chest0\nwait 0.5\ntap Chest0");
+    EXPECT_EQ(DATA->gem->Quantity(), DATA->AgeInUse().battleChests[0]->rewards[0].Amount());
+    Play("wait 0.3\ntap 540 900\nwait 0.5");
+
+    Fight();
+    Damage(*BATTLE->baseEnemy, 5);
+    EXPECT_NEAR(GAME_STATE->battleState->coinsCollected, 4 * coins, 2) << "only the health that was there pays";
+    Damage(*BATTLE->baseAlly, 1); // A shot that was still in the air.
+    Collect("WinPopup");
+    Play("expect Play_count_0_0 -1\nexpect Current_Battle_Index 1\nexpect Number_Of_Time_Play_Battle 2");
+    EXPECT_TRUE(IsShown("PreviousBattleChestNotification"));
+
+    Play("tap PreviousBattleButton");
+    Fight();
+    Damage(*BATTLE->baseEnemy, 1);
+    Play("expect Play_count_0_0 -1\nexpect Current_Battle_Index 1");
+}
+
+TEST_F(CampaignTest, LeavingPaysNothingAndTheSmallestPayoutIsTwelve) {
+    StartGame();
+    Fight();
+    Damage(*BATTLE->baseEnemy, 0.5f);
+    Play("tap PauseButton\nwait 0.6\ntap LeaveButton\nwait 2");
+    EXPECT_EQ(DATA->coin->Quantity(), 0);
+    EXPECT_EQ(DATA->NumberOfTimePlayBattle(), 0);
+    EXPECT_FALSE(DATA->AgeInUse().battleChests[0]->CanCollect());
+    Fight();
+    Damage(*BATTLE->baseAlly, 1);
+    Collect("LosePopup");
+    EXPECT_EQ(TextOf("CoinCounter/QuantityText"), "12");
+}
+
+TEST_F(CampaignTest, TheSpeedUpRunsOnlyWhileTheBattleDoes) {
+    Play("set Number_Of_Time_Play_Battle 3\nset X2_Speed_Time 10");
+    StartGame();
+    EXPECT_EQ(Time().scale, 1);
+    Fight();
+    Play("tap PauseButton\nwait 5\nexpect X2_Speed_Time 10");
+    EXPECT_EQ(Time().scale, 0) << "the countdown's delayed start must not lift the pause";
+    Play("tap ResumeButton\nwait 4.5\nexpect X2_Speed_Time 6");
+    EXPECT_EQ(Time().scale, 1.5f);
+    EXPECT_EQ(TextOf("X2Button/TimeText"), "x2--6s");
+    Play("wait 6\nexpect X2_Speed_Time 0");
+    EXPECT_EQ(Time().scale, 1);
+    EXPECT_TRUE(IsShown("WatchAdObject"));
+}
+
+TEST_F(CampaignTest, TheLastAgeIsBoughtAndItsBattleOpensTheNextTimeline) {
+    Play("set Current_Timeline 1\nset Current_Age 5\nset Current_Battle_Index 6\nset Number_Of_Time_Play_Battle 9\n"
+         "set Food_Production_Level 9");
+    StartGame();
+    Fight();
+    Damage(*BATTLE->baseEnemy, 1);
+    Collect("WinPopup");
+    EXPECT_FALSE(DATA->CanGoToNextTimeline()) << "won from an earlier age";
+
+    const Age& last = *DATA->TimelineInUse().ages[6];
+    DATA->coin->SetQuantity(last.costToEvolve.Amount() + 7);
+    Play("tap EvolutionTab\ntap EvolveButton\nwait 1");
+    EXPECT_THROW(Play("tap BattleTab"), std::runtime_error);
+    Play("network off\nwait 1\nexpect Current_Age 6\nexpect Coins \"0\"\nexpect Food_Production_Level 0");
+    EXPECT_EQ(DATA->gem->Quantity(), last.rewards[0].Amount());
+    EXPECT_THROW(Play("tap TravelToNextTimelineButton"), std::runtime_error);
+
+    Play("tap BattleTab\nwait 0.3");
+    Fight();
+    Damage(*BATTLE->baseEnemy, 1);
+    Collect("WinPopup");
+    Play("tap EvolutionTab\ntap TravelToNextTimelineButton\nwait 1\nexpect Current_Timeline 2\nexpect Current_Age 0");
+    EXPECT_EQ(TextOf("BattleIdText"), "Hard 3-1");
+    EXPECT_FALSE(last.battleChests[0]->CanCollect());
+}
+
+} // namespace
+} // namespace game

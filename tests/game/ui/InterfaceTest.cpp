@@ -1,0 +1,97 @@
+#include "engine/assets/DataFolder.h"
+#include "game/core/DataController.h"
+#include "game/items/Resource.h"
+#include "game/ui/GameStateController.h"
+#include "game/ui/PopupController.h"
+#include "support/GameTest.h"
+
+namespace game {
+namespace {
+
+class InterfaceTest : public support::GameTest {
+protected:
+    InterfaceTest() {
+        Play("set Current_Age 2");
+        StartGame();
+    }
+
+    Handle<BigPopup> Show(const std::string& name, const std::string& flags = "") {
+        GameData().Provide("templates/" + name + ".yaml", fmt::format("{{name: {}, use: ui/popup, BigPopup: {{{}}}}}", name, flags));
+        return POPUP->ShowPopup(Template<BigPopup>::Load(name));
+    }
+};
+
+TEST_F(InterfaceTest, APopupHidesKeepsOrReplacesTheOneBelow) {
+    const std::tuple<const char*, const char*, bool, bool> cases[] = {
+        {"Hidden", "", false, true},
+        {"Kept", "stackable: true", true, true},
+        {"Replaced", "stackable: true, closeImmediatelyIfStackable: true", false, false},
+    };
+    for (const auto& [name, flags, shownBelow, comesBack] : cases) {
+        const auto below = Show(name, flags), above = Show("Above");
+        Wait(1);
+        EXPECT_EQ(IsShown(name), shownBelow) << name;
+        above->Close();
+        above->Close();
+        Wait(1);
+        EXPECT_FALSE(above);
+        EXPECT_EQ(IsShown(std::string(name) + "/Background"), comesBack) << name;
+        EXPECT_EQ(POPUP->Top(), below.Get());
+        POPUP->DisableAllPopup();
+    }
+}
+
+TEST_F(InterfaceTest, TheStackSurvivesHasteAndDestroyedPopups) {
+    const auto below = Show("Below");
+    Show("Brief")->Close(); // Before the one below has finished hiding.
+    Wait(1);
+    Play("tap Below/CloseButton\nwait 0.4");
+    EXPECT_FALSE(below);
+
+    Show("Lost")->GetNode().Destroy();
+    Show("Next")->Close();
+    Wait(1);
+    EXPECT_FALSE(POPUP->Top());
+}
+
+TEST_F(InterfaceTest, LockedPagesSayWhyAndATabOpensOnItsFirstPage) {
+    Play("tap DungeonTab");
+    EXPECT_THAT(TextOf("NotificationBar/Message"), testing::HasSubstr("1-5"));
+    EXPECT_EQ(GAME_STATE->currentMainGamePanelId, 2);
+    Play("tap CardsTab\nwait 2\ntap SkillCardsSubTab\ntap HeroesSubTab");
+    EXPECT_EQ(TextOf("NotificationBar/Message"), "Coming soon!");
+    EXPECT_EQ(GAME_STATE->currentState->GetNode().name, "SkillCardsState");
+    Play("tap BattleTab\nwait 0.3\ntap CardsTab");
+    EXPECT_TRUE(IsShown("StatCardsState"));
+    EXPECT_FALSE(IsShown("SkillCardsState"));
+}
+
+TEST_F(InterfaceTest, CoinsCountAtOnceShowWhenTheyLandAndSurviveARestart) {
+    int landed = 0;
+    DATA->coin->Add(12'500, &NodeNamed("BattleTab"), nullptr, [&] { ++landed; }, "");
+    EXPECT_EQ(DATA->coin->Quantity(), 12'500);
+    Wait(0.5);
+    EXPECT_EQ(TextOf("CoinCounter/QuantityText"), "0");
+    Wait(1);
+    EXPECT_EQ(TextOf("CoinCounter/QuantityText"), "12.5K");
+    EXPECT_EQ(landed, 1);
+
+    Restart();
+    DATA->coin->Add(INT64_MAX, nullptr, nullptr, {}, "");
+    EXPECT_EQ(DATA->coin->Quantity(), INT64_MAX);
+    DATA->coin->SetQuantity(100);
+    DATA->coin->Spend(250, nullptr, "");
+    EXPECT_EQ(TextOf("CoinCounter/QuantityText"), "0");
+}
+
+TEST_F(InterfaceTest, AHeldButtonRepeatsAndThenClicks) {
+    DATA->coin->Add(1000, nullptr, nullptr, {}, "");
+    player->Press(NodeNamed("FoodUpgrade/UpgradeButton").Position());
+    Wait(0.4 + 2.5 * 0.08);
+    Play("expect Food_Production_Level 3");
+    player->Release();
+    Play("wait 1\nexpect Food_Production_Level 4\nexpect Coins \"959\"");
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,149 @@
+#include "playtest/Autoplay.h"
+
+#include "game/battle/BattleState.h"
+#include "game/battle/BattleUI.h"
+#include "game/campaign/Timeline.h"
+#include "game/chests/BattleChest.h"
+#include "game/core/DataController.h"
+#include "game/items/Resource.h"
+#include "game/ui/GameStateController.h"
+#include "game/ui/PopupController.h"
+#include "game/units/Ally.h"
+#include "game/upgrades/PreBattleUpgrade.h"
+#include "playtest/Screen.h"
+
+#include <ostream>
+
+namespace playtest {
+
+using namespace game;
+
+namespace {
+
+constexpr double LONGEST_BATTLE = 900;
+constexpr int MOST_STEPS_TO_CLEAR = 400;
+/// An upgrade is bought while it costs at most this share of the next evolution.
+constexpr double FOOD_BUDGET = 0.25, HEALTH_BUDGET = 0.07;
+
+/// What leads on from a popup, in order of preference.
+constexpr std::array WAYS_OUT{"AdCloseButton", "ExitButton", "LeaveButton", "CloseButton"};
+
+const Age* NextAge() {
+    const Timeline& timeline = DATA->TimelineInUse();
+    return DATA->CurrentAge() < timeline.LastAge() ? timeline.ages[DATA->CurrentAge() + 1] : nullptr;
+}
+
+/// The player moves on once the battle of the current age is won.
+bool WantsToEvolve() {
+    return NextAge() && DATA->CurrentBattleIndex() > DATA->CurrentAge();
+}
+
+} // namespace
+
+void Autoplay::PlayBattles(int count) {
+    while (count-- > 0) {
+        ClearTheWay();
+        OpenTab("BattleTab");
+        OpenChests();
+        Evolve();
+        Shop();
+        Fight();
+    }
+    ClearTheWay();
+}
+
+bool Autoplay::TryTap(const std::string& name, double thenWait) {
+    for (const Node* node : FindVisible(name)) {
+        if (!IsTappable(*node)) continue;
+        player.Tap(*node);
+        player.Wait(thenWait);
+        return true;
+    }
+    return false;
+}
+
+void Autoplay::ClearTheWay() {
+    for (int step = 0; DismissOne(); ++step)
+        if (step > MOST_STEPS_TO_CLEAR) throw std::runtime_error("no way on from this screen:\n" + DescribeScreen());
+}
+
+bool Autoplay::DismissOne() {
+    const std::vector<Node*> tabs = FindVisible("BattleTab");
+    if (!tabs.empty() && IsTappable(*tabs[0]) && !POPUP->Top()) return false;
+    if (std::ranges::none_of(WAYS_OUT, [&](const char* name) { return TryTap(name, 0.4); }) && !TryTap("PauseButton", 0.4)) player.Wait(0.2);
+    return true;
+}
+
+bool Autoplay::OpenTab(const std::string& name) {
+    ClearTheWay();
+    const auto& tab = *FindVisible(name).at(0)->GetComponent<MainNavigationButton>();
+    if (!tab.FirstPage().IsUnlocked()) return false;
+    TryTap(name, 0.3);
+    ClearTheWay();
+    return true;
+}
+
+void Autoplay::OpenChests() {
+    const auto& ages = DATA->TimelineInUse().ages;
+    const auto chosen = [] { return GAME_STATE->battleState->battleIdChoose; };
+    for (int battle = chosen(); battle >= 0; --battle) {
+        for (std::size_t i = 0; i < ages[battle]->battleChests.size(); ++i) {
+            if (!ages[battle]->battleChests[i]->IsReady()) continue;
+            while (chosen() > battle && TryTap("PreviousBattleButton")) {}
+            player.Wait(0.4);
+            TryTap(fmt::format("Chest{}", i));
+        }
+    }
+}
+
+void Autoplay::Evolve() {
+    const bool canTravel = DATA->CanGoToNextTimeline() && DATA->CurrentTimeline() < DATA->limitedTimeline;
+    const bool canEvolve = WantsToEvolve() && NextAge()->costToEvolve.IsAffordable();
+    if ((!canTravel && !canEvolve) || !OpenTab("EvolutionTab")) return;
+    TryTap(canTravel ? "TravelToNextTimelineButton" : "EvolveButton", 2);
+    OpenTab("BattleTab");
+}
+
+void Autoplay::Shop() {
+    if (WantsToEvolve()) return; // Saving up.
+    for (const Ally* ally : DATA->AgeInUse().allies) TryTap(fmt::format("AllyCard{}/BuyButton", ally->id));
+
+    const Age& yardstick = NextAge() ? *NextAge() : DATA->AgeInUse();
+    const auto buy = [&](const std::string& row, const std::string& upgrade, double budget) {
+        const auto& asset = LoadAsset<PreBattleUpgrade>("upgrades/" + upgrade);
+        while (double(asset.CostToUpgrade()) <= budget * double(yardstick.costToEvolve.Amount()) && TryTap(row + "/UpgradeButton", 0)) {}
+    };
+    buy("FoodUpgrade", "food_production", FOOD_BUDGET);
+    buy("HealthUpgrade", "base_health", HEALTH_BUDGET);
+}
+
+void Autoplay::Fight() {
+    // The battle of the own age, or the newest one if that comes first.
+    const int wanted = std::min(DATA->CurrentAge(), DATA->CurrentBattleIndex());
+    const BattleState& page = *GAME_STATE->battleState;
+    while (page.battleIdChoose != wanted && TryTap(page.battleIdChoose > wanted ? "PreviousBattleButton" : "NextBattleButton")) {}
+    player.Tap("BattleButton");
+
+    spawned = 0;
+    const double start = Time().now;
+    while (BATTLE->IsInProgress()) {
+        if (Time().now - start > LONGEST_BATTLE) throw std::runtime_error("the battle has stalled");
+        SpawnSomething();
+        player.Wait(0.2);
+    }
+    out << fmt::format("battle {} timeline {} age {} against {}: {} in {:.0f} s, {} coins\n", ++battlesPlayed, DATA->CurrentTimeline() + 1,
+                       DATA->CurrentAge() + 1, page.battleIdChoose + 1, BATTLE->status == BattleStatus::Win ? "won" : "lost",
+                       Time().now - start, page.coinsCollected);
+}
+
+/// Each kind in turn.
+void Autoplay::SpawnSomething() {
+    const auto& buttons = BATTLE->battleUI->listSpawnAllyButton;
+    if (buttons.empty()) return;
+    const Node& button = buttons[spawned % buttons.size()]->GetNode();
+    if (!button.GetComponent<Button>()->IsInteractable() || !IsTappable(button)) return;
+    player.Tap(button);
+    ++spawned;
+}
+
+} // namespace playtest

@@ -1,0 +1,40 @@
+/// A plain player of the campaign, for whole-game tests and for measuring the balance. It reads the game's state to
+/// decide, but acts by touch alone, and watches no ad.
+#pragma once
+
+#include "playtest/Player.h"
+
+#include <iosfwd>
+
+namespace playtest {
+
+class Autoplay {
+public:
+    Autoplay(Player& autoPlayer, std::ostream& output) : player(autoPlayer), out(output) {}
+
+    /// From any screen. Prints a line for each battle, and throws when the game gets stuck.
+    void PlayBattles(int count);
+
+private:
+    /// Closes whatever is in the way, until the pages can be used.
+    void ClearTheWay();
+    /// One step of that; false when there is nothing in the way.
+    bool DismissOne();
+    /// False when the tab is locked.
+    bool OpenTab(const std::string& name);
+    /// Taps a button if it is live now.
+    bool TryTap(const std::string& name, double thenWait = 0.1);
+
+    void OpenChests();
+    void Evolve();
+    void Shop();
+    void Fight();
+    void SpawnSomething();
+
+    Player& player;
+    std::ostream& out;
+    int battlesPlayed = 0;
+    std::size_t spawned = 0;
+};
+
+} // namespace playtest
