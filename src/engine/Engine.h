@@ -1,4 +1,4 @@
-/// The parts of the engine that nearly every feature uses. It is precompiled for the game.
+/// The parts of the engine that nearly every feature uses.
 #pragma once
 
 #include "engine/Preferences.h"

@@ -70,7 +70,9 @@ void Autoplay::ClearTheWay() {
 bool Autoplay::DismissOne() {
     const std::vector<Node*> tabs = FindVisible("BattleTab");
     if (!tabs.empty() && IsTappable(*tabs[0]) && !POPUP->Top()) return false;
-    if (std::ranges::none_of(WAYS_OUT, [&](const char* name) { return TryTap(name, 0.4); }) && !TryTap("PauseButton", 0.4)) player.Wait(0.2);
+    if (std::ranges::none_of(WAYS_OUT, [&](const char* name) { return TryTap(name, 0.4); }) &&
+        !TryTap("PauseButton", 0.4))
+        player.Wait(0.2);
     return true;
 }
 
@@ -89,7 +91,8 @@ void Autoplay::OpenChests() {
     for (int battle = chosen(); battle >= 0; --battle) {
         for (std::size_t i = 0; i < ages[battle]->battleChests.size(); ++i) {
             if (!ages[battle]->battleChests[i]->IsReady()) continue;
-            while (chosen() > battle && TryTap("PreviousBattleButton")) {}
+            while (chosen() > battle && TryTap("PreviousBattleButton")) {
+            }
             player.Wait(0.4);
             TryTap(fmt::format("Chest{}", i));
         }
@@ -111,7 +114,9 @@ void Autoplay::Shop() {
     const Age& yardstick = NextAge() ? *NextAge() : DATA->AgeInUse();
     const auto buy = [&](const std::string& row, const std::string& upgrade, double budget) {
         const auto& asset = LoadAsset<PreBattleUpgrade>("upgrades/" + upgrade);
-        while (double(asset.CostToUpgrade()) <= budget * double(yardstick.costToEvolve.Amount()) && TryTap(row + "/UpgradeButton", 0)) {}
+        while (double(asset.CostToUpgrade()) <= budget * double(yardstick.costToEvolve.Amount()) &&
+               TryTap(row + "/UpgradeButton", 0)) {
+        }
     };
     buy("FoodUpgrade", "food_production", FOOD_BUDGET);
     buy("HealthUpgrade", "base_health", HEALTH_BUDGET);
@@ -121,7 +126,9 @@ void Autoplay::Fight() {
     // The battle of the own age, or the newest one if that comes first.
     const int wanted = std::min(DATA->CurrentAge(), DATA->CurrentBattleIndex());
     const BattleState& page = *GAME_STATE->battleState;
-    while (page.battleIdChoose != wanted && TryTap(page.battleIdChoose > wanted ? "PreviousBattleButton" : "NextBattleButton")) {}
+    while (page.battleIdChoose != wanted &&
+           TryTap(page.battleIdChoose > wanted ? "PreviousBattleButton" : "NextBattleButton")) {
+    }
     player.Tap("BattleButton");
 
     spawned = 0;
@@ -131,9 +138,9 @@ void Autoplay::Fight() {
         SpawnSomething();
         player.Wait(0.2);
     }
-    out << fmt::format("battle {} timeline {} age {} against {}: {} in {:.0f} s, {} coins\n", ++battlesPlayed, DATA->CurrentTimeline() + 1,
-                       DATA->CurrentAge() + 1, page.battleIdChoose + 1, BATTLE->status == BattleStatus::Win ? "won" : "lost",
-                       Time().now - start, page.coinsCollected);
+    out << fmt::format("battle {} timeline {} age {} against {}: {} in {:.0f} s, {} coins\n", ++battlesPlayed,
+                       DATA->CurrentTimeline() + 1, DATA->CurrentAge() + 1, page.battleIdChoose + 1,
+                       BATTLE->status == BattleStatus::Win ? "won" : "lost", Time().now - start, page.coinsCollected);
 }
 
 /// Each kind in turn.

@@ -25,7 +25,8 @@ Vec2 PlaceBetween(Vec2 from, Vec2 to) {
 } // namespace
 
 void BattleController::Describe(Fields& fields) {
-    fields.Required(NAMED(mapsTransform, basesTransform, charactersTransform, projectilesTransform, itemsDropTransform, vfxsTransform));
+    fields.Required(NAMED(mapsTransform, basesTransform, charactersTransform, projectilesTransform, itemsDropTransform,
+                          vfxsTransform));
     fields.Required(NAMED(astarPath, battleUITemplate, difficulties));
     fields.Check(!difficulties.empty(), "difficulties", "at least one is needed");
     fields.Action("SetActiveX2Button", &BattleController::SetActiveX2Button);
@@ -39,11 +40,13 @@ void BattleController::Reset() {
     basesTransform->DestroyChildren();
 }
 
-void BattleController::LayOut(const Map& mapTemplate, const BaseAlly& baseAllyTemplate, const BaseEnemy* baseEnemyTemplate) {
+void BattleController::LayOut(const Map& mapTemplate, const BaseAlly& baseAllyTemplate,
+                              const BaseEnemy* baseEnemyTemplate) {
     Reset();
     map = Instantiate(mapTemplate, *mapsTransform);
     baseAlly = baseAllyTemplate.Spawn<BaseAlly>(map->baseAllyPos->Position(), *basesTransform, 0);
-    if (baseEnemyTemplate) baseEnemy = baseEnemyTemplate->Spawn<BaseEnemy>(map->baseEnemyPos->Position(), *basesTransform, 0);
+    if (baseEnemyTemplate)
+        baseEnemy = baseEnemyTemplate->Spawn<BaseEnemy>(map->baseEnemyPos->Position(), *basesTransform, 0);
 }
 
 void BattleController::ShowBattleUI(Node& parent) {
@@ -51,7 +54,8 @@ void BattleController::ShowBattleUI(Node& parent) {
     battleUI = Instantiate(*battleUITemplate, parent);
 }
 
-void BattleController::Begin(const Clip& music, std::vector<Template<Ally>> allyKinds, std::vector<Template<Enemy>> enemyKinds) {
+void BattleController::Begin(const Clip& music, std::vector<Template<Ally>> allyKinds,
+                             std::vector<Template<Enemy>> enemyKinds) {
     status = BattleStatus::InProgress;
     TIME_CONTROLLER->CalculateTimeScale();
     AUDIO->PlayMusic(music);
@@ -116,8 +120,8 @@ void BattleController::ChangeFood(std::int64_t amount) {
 void BattleController::StartSpawnEnemy(std::vector<Template<Enemy>> enemyKinds, std::vector<EnemyWave> enemyWaves,
                                        BeforeEnemySpawned onBeforeEnemySpawned, EnemySpawned onEnemySpawned) {
     StopSpawnEnemy();
-    spawnEnemyRoutine = StartRoutine(
-        SpawnWaves(std::move(enemyKinds), std::move(enemyWaves), std::move(onBeforeEnemySpawned), std::move(onEnemySpawned)));
+    spawnEnemyRoutine = StartRoutine(SpawnWaves(std::move(enemyKinds), std::move(enemyWaves),
+                                                std::move(onBeforeEnemySpawned), std::move(onEnemySpawned)));
 }
 
 Routine BattleController::SpawnWaves(std::vector<Template<Enemy>> enemyKinds, std::vector<EnemyWave> enemyWaves,
@@ -134,12 +138,16 @@ Routine BattleController::SpawnWaves(std::vector<Template<Enemy>> enemyKinds, st
 }
 
 Vec2 BattleController::AllySpawnPosition() const {
-    return PlaceBetween(baseAlly->spawnCharacterTransformFrom->Position(), baseAlly->spawnCharacterTransformTo->Position());
+    return PlaceBetween(baseAlly->spawnCharacterTransformFrom->Position(),
+                        baseAlly->spawnCharacterTransformTo->Position());
 }
 
 Vec2 BattleController::EnemySpawnPosition() const {
-    if (baseEnemy) return PlaceBetween(baseEnemy->spawnCharacterTransformFrom->Position(), baseAlly->spawnCharacterTransformTo->Position());
-    return PlaceBetween({map->baseEnemyPos->Position().x, map->lowerBoundPos->Position().y}, map->upperBoundPos->Position());
+    if (baseEnemy)
+        return PlaceBetween(baseEnemy->spawnCharacterTransformFrom->Position(),
+                            baseAlly->spawnCharacterTransformTo->Position());
+    return PlaceBetween({map->baseEnemyPos->Position().x, map->lowerBoundPos->Position().y},
+                        map->upperBoundPos->Position());
 }
 
 void BattleController::ScanAstarPath() {
@@ -149,8 +157,11 @@ void BattleController::ScanAstarPath() {
 void BattleController::SetDifficultyLocalizeText(Text& text) const {
     const int timelineNumber = DATA->CurrentTimeline() + 1;
     auto difficulty = difficulties.begin();
-    for (int left = timelineNumber; difficulty + 1 != difficulties.end() && (left -= difficulty->timelineAmountRequire) > 0;) ++difficulty;
-    text.SetTerm(difficulty->nameLocalizedString, {{"x", fmt::format("{}-{}", timelineNumber, DATA->CurrentAge() + 1)}});
+    for (int left = timelineNumber;
+         difficulty + 1 != difficulties.end() && (left -= difficulty->timelineAmountRequire) > 0;)
+        ++difficulty;
+    text.SetTerm(difficulty->nameLocalizedString,
+                 {{"x", fmt::format("{}-{}", timelineNumber, DATA->CurrentAge() + 1)}});
 }
 
 void BattleController::SetActiveX2Button(bool shown) {

@@ -1,7 +1,7 @@
 #include "game/battle/BattlePopups.h"
 
-#include "game/backend/FirebaseServiceController.h"
 #include "game/ads/AdsController.h"
+#include "game/backend/FirebaseServiceController.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/BattleState.h"
 #include "game/core/DataController.h"

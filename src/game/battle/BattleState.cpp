@@ -1,7 +1,7 @@
 #include "game/battle/BattleState.h"
 
-#include "game/backend/FirebaseServiceController.h"
 #include "game/analytics/ZelkController.h"
+#include "game/backend/FirebaseServiceController.h"
 #include "game/battle/BattlePopups.h"
 #include "game/battle/BattleUI.h"
 #include "game/battle/FrameBuyCharacter.h"
@@ -22,7 +22,8 @@ constexpr int WON = -1;
 constexpr int STARTING_FOOD_PER_AGE = 2;
 
 bool HasChestWaiting(std::span<Age* const> ages) {
-    return std::ranges::any_of(ages, [](const Age* age) { return std::ranges::any_of(age->battleChests, &BattleChest::IsReady); });
+    return std::ranges::any_of(
+        ages, [](const Age* age) { return std::ranges::any_of(age->battleChests, &BattleChest::IsReady); });
 }
 
 } // namespace
@@ -30,7 +31,8 @@ bool HasChestWaiting(std::span<Age* const> ages) {
 void BattleState::Describe(Fields& fields) {
     State::Describe(fields);
     fields.Required(NAMED(foodProduction, startUI, playUI, battleUITransform, coinsCollectedText, battleIdText));
-    fields.Required(NAMED(previousBattleButton, nextBattleButton, previousBattleChestNotification, nextBattleChestNotification));
+    fields.Required(
+        NAMED(previousBattleButton, nextBattleButton, previousBattleChestNotification, nextBattleChestNotification));
     fields.Required(NAMED(battleChestsProgressBar, groupFrameBuyCharacterUI, frameBuyCharacterTemplate));
     fields.Required(NAMED(startBattleMusic, winBattleMusic, loseBattleMusic));
     fields.Action("ChooseBattle", &BattleState::ChooseBattle);
@@ -66,7 +68,8 @@ void BattleState::StartGame(int battleIndex) {
     BATTLE->baseEnemy->onDie.Connect(this, [this] { OnBaseDestroyed(BattleStatus::Win); });
 
     groupFrameBuyCharacterUI->DestroyChildren();
-    for (const Template<Ally>& ally : own.allies) Instantiate(*frameBuyCharacterTemplate, *groupFrameBuyCharacterUI).Init(ally);
+    for (const Template<Ally>& ally : own.allies)
+        Instantiate(*frameBuyCharacterTemplate, *groupFrameBuyCharacterUI).Init(ally);
 }
 
 void BattleState::ShowBattleChoice() {
@@ -167,7 +170,8 @@ void BattleState::OnOpenPausePopup() {
 }
 
 void BattleState::ActiveSpawnUnit0ButtonTutorial(bool shown) {
-    if (BATTLE->battleUI && !BATTLE->battleUI->listSpawnAllyButton.empty()) BATTLE->battleUI->listSpawnAllyButton[0]->SetActive(shown);
+    if (BATTLE->battleUI && !BATTLE->battleUI->listSpawnAllyButton.empty())
+        BATTLE->battleUI->listSpawnAllyButton[0]->SetActive(shown);
 }
 
 } // namespace game

@@ -73,7 +73,8 @@ void GetMoreFoodButton::UpdateStatus() {
 }
 
 void BattleUI::Describe(Fields& fields) {
-    fields.Required(NAMED(animator, canvasGroup, groupSpawnAllyButtonUI, useSkillCardButtonTransform, supportCardBackgroundUITransform));
+    fields.Required(NAMED(animator, canvasGroup, groupSpawnAllyButtonUI, useSkillCardButtonTransform,
+                          supportCardBackgroundUITransform));
     fields.Required(NAMED(foodProcessImage, currentFoodText, x2Button, getMoreFoodButton, spawnAllyButtonTemplate));
 }
 

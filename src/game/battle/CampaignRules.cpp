@@ -22,8 +22,9 @@ void LootCoin::SpawnCoinDrop(Vec2 startPos, std::int64_t coinAmount) const {
 
 void LootCoin::DropInto(std::int64_t& counter, Text& counterText, Vec2 startPos, std::int64_t coinAmount) const {
     counter += std::min(coinAmount, std::numeric_limits<std::int64_t>::max() - counter);
-    item->itemDropTemplate->Init(startPos, ScreenToField(counterText.Position()),
-                                 Guard(&counterText, [&counter, &counterText] { Utilities::ShowQuantity(counterText, counter); }));
+    item->itemDropTemplate->Init(
+        startPos, ScreenToField(counterText.Position()),
+        Guard(&counterText, [&counter, &counterText] { Utilities::ShowQuantity(counterText, counter); }));
 }
 
 float BaseEnemyHealthLoopTimelineModifier::Value() const {

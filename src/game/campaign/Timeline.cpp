@@ -1,7 +1,7 @@
 #include "game/campaign/Timeline.h"
 
-#include "game/chests/BattleChest.h"
 #include "game/campaign/Map.h"
+#include "game/chests/BattleChest.h"
 #include "game/units/Ally.h"
 #include "game/units/BaseUnit.h"
 #include "game/units/Enemy.h"

@@ -22,7 +22,8 @@ void BattleChestInforPopup::Init(const BattleChest& battleChest, const Node& box
     boxObject->SetPosition(boxTransform.Position());
     rewardsGroupTransform->DestroyChildren();
     for (const ItemStack& reward : battleChest.rewards)
-        Instantiate(*rewardObjectTemplate, *rewardsGroupTransform).Init(reward, battleChest.Collected(), battleChest.Collected());
+        Instantiate(*rewardObjectTemplate, *rewardsGroupTransform)
+            .Init(reward, battleChest.Collected(), battleChest.Collected());
 }
 
 void BattleChestInforObject::Describe(Fields& fields) {
@@ -42,7 +43,8 @@ void BattleChestInforObject::OnClickChest() {
         AUDIO->PlaySfx(openSfx);
         chestSkeletonGraphic->SetAnimation(0, "open", false);
         After(OPEN_SECONDS, [this] { chestSkeletonGraphic->SetAnimation(0, "end", true); });
-        for (const ItemStack& reward : battleChest->rewards) reward.Grant(&chestButton->GetNode(), "collect_battle_chest");
+        for (const ItemStack& reward : battleChest->rewards)
+            reward.Grant(&chestButton->GetNode(), "collect_battle_chest");
         battleChest->SetCollected(true);
         notificationIconObject->SetActive(false);
         return;
@@ -68,7 +70,8 @@ void BattleChestsProgressBar::Init(const std::vector<BattleChest*>& battleChests
         object.Init(chest);
         object.chestButton->onClick.Clear();
         object.chestButton->onClick.Connect(this, [this, i, &chest, &object] {
-            if (chest.IsReady() && progressSlider->Value() < float(i)) progressSlider->TweenValue(float(i), SLIDE_SECONDS);
+            if (chest.IsReady() && progressSlider->Value() < float(i))
+                progressSlider->TweenValue(float(i), SLIDE_SECONDS);
             object.OnClickChest();
         });
         object.SetActive(false);

@@ -5,7 +5,8 @@
 namespace game {
 
 void RegisterChestTypes(TypeRegistry& types) {
-    types.Add<BattleChest, BattleChestAttackBase, BattleChestInforObject, BattleChestInforPopup, BattleChestsProgressBar>();
+    types.Add<BattleChest, BattleChestAttackBase, BattleChestInforObject, BattleChestInforPopup,
+              BattleChestsProgressBar>();
 }
 
 } // namespace game

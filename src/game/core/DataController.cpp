@@ -1,13 +1,13 @@
 #include "game/core/DataController.h"
 
-#include "game/upgrades/PreBattleUpgrade.h"
-#include "game/chests/BattleChest.h"
 #include "game/analytics/ZelkController.h"
 #include "game/backend/FirebaseServiceController.h"
 #include "game/campaign/Timeline.h"
+#include "game/chests/BattleChest.h"
 #include "game/core/Utilities.h"
 #include "game/items/Resource.h"
 #include "game/unlocks/UnlockCondition.h"
+#include "game/upgrades/PreBattleUpgrade.h"
 #include "platform/Device.h"
 
 #include <nlohmann/json.hpp>

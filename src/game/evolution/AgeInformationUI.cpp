@@ -31,7 +31,8 @@ void AgeInformationPopup::Init(const Age& age, const Node& boxTransform) {
 }
 
 void AgeInformationUI::Describe(Fields& fields) {
-    fields.Required(NAMED(rewardObjectTemplate, rewardsTransform, ageImage, topLine, bottomLine, openPopupButton, ageNameText, battleIdText));
+    fields.Required(NAMED(rewardObjectTemplate, rewardsTransform, ageImage, topLine, bottomLine, openPopupButton,
+                          ageNameText, battleIdText));
     fields.Action("OnOpenAgeInformationPopup", &AgeInformationUI::OnOpenAgeInformationPopup);
 }
 
@@ -51,7 +52,8 @@ void AgeInformationUI::Init(const Age& shownAge) {
 
     for (RewardObject* tile : std::exchange(rewardObjects, {})) pool::Despawn(tile->GetNode());
     for (const ItemStack& reward : age->rewards)
-        rewardObjects.emplace_back(pool::Spawn(*rewardObjectTemplate, *rewardsTransform))->Init(reward, stepsAhead <= 0, stepsAhead > 0);
+        rewardObjects.emplace_back(pool::Spawn(*rewardObjectTemplate, *rewardsTransform))
+            ->Init(reward, stepsAhead <= 0, stepsAhead > 0);
 }
 
 void AgeInformationUI::OnOpenAgeInformationPopup() {
@@ -62,7 +64,8 @@ void AgeInformationUI::OnOpenAgeInformationPopup() {
 }
 
 void AgeInformationUI::GrantRewards() const {
-    for (std::size_t k = 0; k < age->rewards.size(); ++k) age->rewards[k].Grant(&rewardObjects[k]->iconImage->GetNode(), "on_evolution");
+    for (std::size_t k = 0; k < age->rewards.size(); ++k)
+        age->rewards[k].Grant(&rewardObjects[k]->iconImage->GetNode(), "on_evolution");
 }
 
 void AgeInformationUI::Celebrate(float delay) {

@@ -19,7 +19,8 @@ constexpr float CEREMONY_SECONDS = 1.8f;
 
 void EvolutionState::Describe(Fields& fields) {
     State::Describe(fields);
-    fields.Required(NAMED(ageInformationUIGroup, ageInformationUIGroupScrollRect, ageInformationUITemplate, focusOffset));
+    fields.Required(
+        NAMED(ageInformationUIGroup, ageInformationUIGroupScrollRect, ageInformationUITemplate, focusOffset));
     fields.Required(NAMED(currentAgeBackground, timelineNameText, evolveButton, priceToEvolveText, evolveSfx));
     fields.Required(NAMED(travelToNextTimelineButton, travelToNextTimelineText));
     fields.Required(NAMED(travelToNextTimelineLocalizedString1, travelToNextTimelineLocalizedString2));
@@ -52,7 +53,8 @@ void EvolutionState::UpdateStatus() {
     const bool canTravel = DATA->CanGoToNextTimeline();
     travelToNextTimelineButton->SetActive(!next && DATA->CurrentTimeline() < DATA->limitedTimeline);
     travelToNextTimelineButton->Init(canTravel);
-    travelToNextTimelineText->SetTerm(canTravel ? travelToNextTimelineLocalizedString1 : travelToNextTimelineLocalizedString2);
+    travelToNextTimelineText->SetTerm(canTravel ? travelToNextTimelineLocalizedString1
+                                                : travelToNextTimelineLocalizedString2);
 }
 
 void EvolutionState::OnEvolve() {

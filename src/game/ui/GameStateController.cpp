@@ -1,11 +1,11 @@
 #include "game/ui/GameStateController.h"
 
-#include "game/evolution/EvolutionState.h"
-#include "game/battle/BattleState.h"
 #include "engine/ui/Layout.h"
+#include "game/battle/BattleState.h"
 #include "game/cards/SkillCardsState.h"
 #include "game/cards/StatCardsState.h"
 #include "game/core/AudioController.h"
+#include "game/evolution/EvolutionState.h"
 #include "game/shop/ShopState.h"
 #include "game/unlocks/UnlockCondition.h"
 

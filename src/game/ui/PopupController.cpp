@@ -1,11 +1,11 @@
 #include "game/ui/PopupController.h"
 
-#include "game/evolution/AgeInformationUI.h"
-#include "game/chests/BattleChestsProgressBar.h"
-#include "game/battle/BattlePopups.h"
 #include "game/ads/AdWidgets.h"
+#include "game/battle/BattlePopups.h"
 #include "game/cards/StatCardsState.h"
 #include "game/cards/UpgradeSkillCardPopup.h"
+#include "game/chests/BattleChestsProgressBar.h"
+#include "game/evolution/AgeInformationUI.h"
 #include "game/summons/SummonUI.h"
 #include "game/summons/SummonedPopup.h"
 

@@ -27,14 +27,16 @@ bool PreBattleUpgrade::CanBuy() const {
 }
 
 std::string PreBattleUpgrade::ValueString() const {
-    return (convertValue ? Utilities::ConvertNumber(Value()) : Utilities::FloatText(Value())) + measurementUnitLocalizedString.Translate();
+    return (convertValue ? Utilities::ConvertNumber(Value()) : Utilities::FloatText(Value())) +
+           measurementUnitLocalizedString.Translate();
 }
 
 /// It grows by 1 a level until the exponential form overtakes that.
 float PreBattleUpgradeBaseHealth::Value() const {
     const float first = std::round(2 * Power(3, DATA->CurrentAge()));
     const float linear = first + float(Level()), exponential = Power(1.15f, Level() + 1) * first;
-    return exponential - (linear + 1) < 1 ? linear : std::min(std::round(exponential), std::numeric_limits<float>::max());
+    return exponential - (linear + 1) < 1 ? linear
+                                          : std::min(std::round(exponential), std::numeric_limits<float>::max());
 }
 
 std::int64_t PreBattleUpgradeBaseHealth::CostToUpgrade() const {

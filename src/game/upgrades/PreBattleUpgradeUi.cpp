@@ -11,7 +11,8 @@ constexpr float SCALE_SECONDS = 0.1f;
 } // namespace
 
 void PreBattleUpgradeUi::Describe(Fields& fields) {
-    fields.Required(NAMED(preBattleUpgrade, resourceIconImage, valueText, costText, levelText, upgradeButton, onUpgradeImages));
+    fields.Required(
+        NAMED(preBattleUpgrade, resourceIconImage, valueText, costText, levelText, upgradeButton, onUpgradeImages));
     fields.Action("OnUpgrade", &PreBattleUpgradeUi::OnUpgrade);
     fields.Action("OnUpgradeFree", &PreBattleUpgradeUi::OnUpgradeFree);
     fields.Action("OnUpgradePointerDown", &PreBattleUpgradeUi::OnUpgradePointerDown);
@@ -19,20 +20,23 @@ void PreBattleUpgradeUi::Describe(Fields& fields) {
 }
 
 void PreBattleUpgradeUi::OnActivated() {
-    EventBus::StartListening(preBattleUpgrade->resourceRequire->OnQuantityChangeString(), this, &PreBattleUpgradeUi::UpdateUI);
+    EventBus::StartListening(preBattleUpgrade->resourceRequire->OnQuantityChangeString(), this,
+                             &PreBattleUpgradeUi::UpdateUI);
     EventBus::StartListening("OnChangeLanguage", this, &PreBattleUpgradeUi::UpdateUI);
     resourceIconImage->sprite = preBattleUpgrade->resourceRequire->iconSprite;
     UpdateUI();
 }
 
 void PreBattleUpgradeUi::OnDeactivated() {
-    EventBus::StopListening(preBattleUpgrade->resourceRequire->OnQuantityChangeString(), this, &PreBattleUpgradeUi::UpdateUI);
+    EventBus::StopListening(preBattleUpgrade->resourceRequire->OnQuantityChangeString(), this,
+                            &PreBattleUpgradeUi::UpdateUI);
     EventBus::StopListening("OnChangeLanguage", this, &PreBattleUpgradeUi::UpdateUI);
 }
 
 void PreBattleUpgradeUi::OnUpgrade() {
     if (!preBattleUpgrade->CanBuy()) return;
-    preBattleUpgrade->resourceRequire->Spend(preBattleUpgrade->CostToUpgrade(), nullptr, "On_Upgrade_" + preBattleUpgrade->id);
+    preBattleUpgrade->resourceRequire->Spend(preBattleUpgrade->CostToUpgrade(), nullptr,
+                                             "On_Upgrade_" + preBattleUpgrade->id);
     OnUpgradeFree();
 }
 

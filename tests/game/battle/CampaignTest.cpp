@@ -19,8 +19,12 @@ protected:
         DATA->TimelineInUse().enemyWave.ages[GAME_STATE->battleState->battleIdChoose].waves = std::move(waves);
         Play("tap BattleButton");
     }
-    static void Damage(Unit& unit, float share) { unit.TakeDamage(unit.health.GetCalculatedBaseValue() * share, false); }
-    void Collect(const std::string& popup) { Play(fmt::format("until {0}/ExitButton\nwait 0.6\ntap {0}/ExitButton\nwait 2.5", popup)); }
+    static void Damage(Unit& unit, float share) {
+        unit.TakeDamage(unit.health.GetCalculatedBaseValue() * share, false);
+    }
+    void Collect(const std::string& popup) {
+        Play(fmt::format("until {0}/ExitButton\nwait 0.6\ntap {0}/ExitButton\nwait 2.5", popup));
+    }
     static std::int64_t Food() { return BATTLE->battleUI->currentFood; }
 };
 
@@ -51,7 +55,8 @@ TEST_F(CampaignTest, ALossKeepsItsChestsAndAWinAdvancesOnce) {
     Damage(*BATTLE->baseAlly, 1);
     Collect("LosePopup");
     EXPECT_EQ(DATA->coin->Quantity(), coins);
-    Play("expect Play_count_0_0 1\ntap Chest1\nuntil BattleChestInforPopup\nwait 0.3\ntap Chest0\nwait 0.5\ntap Chest0");
+    Play(
+        "expect Play_count_0_0 1\ntap Chest1\nuntil BattleChestInforPopup\nwait 0.3\ntap Chest0\nwait 0.5\ntap Chest0");
     EXPECT_EQ(DATA->gem->Quantity(), DATA->AgeInUse().battleChests[0]->rewards[0].Amount());
     Play("wait 0.3\ntap 540 900\nwait 0.5");
 

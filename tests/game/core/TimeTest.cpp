@@ -13,14 +13,17 @@ protected:
 
 TEST_F(TrustedTimeTest, CountsFromTheLatestGoodAnswerWhateverTheDeviceSays) {
     using Response = support::LoopbackServer::Response;
-    support::LoopbackServer server([](const auto&) { return Response{200, R"({"datetime": "2024-03-09T23:59:30.123456+07:00"})"}; });
+    support::LoopbackServer server([](const auto&) {
+        return Response{200, R"({"datetime": "2024-03-09T23:59:30.123456+07:00"})"};
+    });
     Configure("worldTimeHost: " + server.Url());
     player->Frame();
     SetClock("2031-01-01");
     Wait(45.5);
     EXPECT_EQ(Now(), "2024-03-10T00:00:15");
 
-    for (const Response& bad : {Response{500}, Response{200, "[1"}, Response{200, R"({"datetime": 5})"}, Response{200, R"({"datetime": "soon"})"}}) {
+    for (const Response& bad : {Response{500}, Response{200, "[1"}, Response{200, R"({"datetime": 5})"},
+                                Response{200, R"({"datetime": "soon"})"}}) {
         server.SetHandler([=](const auto&) { return bad; });
         player->Background(3600);
     }

@@ -18,10 +18,12 @@ protected:
 
     ModifierList Modifiers(const std::vector<std::pair<const char*, float>>& entries) {
         std::string yaml = "[";
-        for (const auto& [type, value] : entries) yaml += fmt::format("{{type: Modifier, modifierType: {}, value: {}}},", type, value);
+        for (const auto& [type, value] : entries)
+            yaml += fmt::format("{{type: Modifier, modifierType: {}, value: {}}},", type, value);
         return Read<ModifierList>(sources.emplace_back(Data::Parse(yaml + "]", "test")));
     }
-    void Add(const std::string& id, float amount, float duration, ModifierType type, bool retain = false, Callback done = {}) {
+    void Add(const std::string& id, float amount, float duration, ModifierType type, bool retain = false,
+             Callback done = {}) {
         stat.AddTemporaryModifier(id, amount, duration, *DATA, 0, 250, retain, type, std::move(done));
     }
 
@@ -90,9 +92,9 @@ TEST_F(StatTest, OnlyAnEqualModifierIsReplacedAndOnlyExpiryCallsBack) {
 TEST_F(StatTest, TheCampaignLoopRaisesStatsAndPrices) {
     DATA->limitedTimeline = 250;
     const std::tuple<const char*, int, int, float> cases[] = {
-        {"enemy_stat_loop", 0, 0, 0},       {"enemy_stat_loop", 1, 0, 100},       {"enemy_stat_loop", 3, 0, 312},
+        {"enemy_stat_loop", 0, 0, 0},        {"enemy_stat_loop", 1, 0, 100},     {"enemy_stat_loop", 3, 0, 312},
         {"enemy_stat_loop", 250, 0, 149500}, {"evolution_cost_loop", 0, 1, 700}, {"evolution_cost_loop", 1, 1, 796},
-        {"ally_price_loop", 2, 1, 764},     {"event_enemy_stat", 3, 0, 150},
+        {"ally_price_loop", 2, 1, 764},      {"event_enemy_stat", 3, 0, 150},
     };
     for (const auto& [name, timeline, age, value] : cases) {
         Play(fmt::format("set Current_Timeline {}\nset Current_Age {}", timeline, age));
@@ -102,9 +104,11 @@ TEST_F(StatTest, TheCampaignLoopRaisesStatsAndPrices) {
 
 TEST_F(StatTest, UpgradesFollowTheirTables) {
     const std::tuple<const char*, int, int, int, const char*> cases[] = {
-        {"base_health", 0, 0, 30, "2"},        {"base_health", 0, 10, 186, "12"},    {"base_health", 0, 15, 462, "17"},
-        {"base_health", 0, 16, 555, "22"},     {"base_health", 1, 3, 415, "9"},      {"base_health", 1, 4, 498, "12"},
-        {"base_health", 1, 10, 1486, "28"},    {"food_production", 0, 1, 9, "0.2/s"}, {"food_production", 3, 10, 42, "0.38/s"},
+        {"base_health", 0, 0, 30, "2"},           {"base_health", 0, 10, 186, "12"},
+        {"base_health", 0, 15, 462, "17"},        {"base_health", 0, 16, 555, "22"},
+        {"base_health", 1, 3, 415, "9"},          {"base_health", 1, 4, 498, "12"},
+        {"base_health", 1, 10, 1486, "28"},       {"food_production", 0, 1, 9, "0.2/s"},
+        {"food_production", 3, 10, 42, "0.38/s"},
     };
     for (const auto& [name, age, level, cost, value] : cases) {
         const auto& upgrade = LoadAsset<PreBattleUpgrade>(std::string("upgrades/") + name);

@@ -16,7 +16,8 @@ protected:
     }
 
     Handle<BigPopup> Show(const std::string& name, const std::string& flags = "") {
-        GameData().Provide("templates/" + name + ".yaml", fmt::format("{{name: {}, use: ui/popup, BigPopup: {{{}}}}}", name, flags));
+        GameData().Provide("templates/" + name + ".yaml",
+                           fmt::format("{{name: {}, use: ui/popup, BigPopup: {{{}}}}}", name, flags));
         return POPUP->ShowPopup(Template<BigPopup>::Load(name));
     }
 };
@@ -68,7 +69,8 @@ TEST_F(InterfaceTest, LockedPagesSayWhyAndATabOpensOnItsFirstPage) {
 
 TEST_F(InterfaceTest, CoinsCountAtOnceShowWhenTheyLandAndSurviveARestart) {
     int landed = 0;
-    DATA->coin->Add(12'500, &NodeNamed("BattleTab"), nullptr, [&] { ++landed; }, "");
+    DATA->coin->Add(
+        12'500, &NodeNamed("BattleTab"), nullptr, [&] { ++landed; }, "");
     EXPECT_EQ(DATA->coin->Quantity(), 12'500);
     Wait(0.5);
     EXPECT_EQ(TextOf("CoinCounter/QuantityText"), "0");
