@@ -4,6 +4,7 @@
 #include "engine/Types.h"
 #include "engine/assets/DataFolder.h"
 #include "engine/scene/SceneTree.h"
+#include "standins/AccountChooser.h"
 #include "standins/TestAd.h"
 #include "zelk/ZelkCore.h"
 #include "zelk/ZelkInitialization.h"
@@ -28,7 +29,7 @@ Eonfront::Eonfront(const Options& options, const platform::Services& frontEnd)
       backend(files, FoldersOf(options.profile)), notifications(files, *frontEnd.clock, options.notification),
       app(Wire(frontEnd), {options.data, options.seed}) {
     zelk::ZelkCore::Initialize();
-    engine::Types().Add<standins::TestAd>();
+    engine::Types().Add<standins::AccountChooser, standins::TestAd>();
     RegisterGameTypes();
     if (!options.services.empty()) PointServicesAt(options.services);
 }
@@ -49,6 +50,7 @@ platform::Services Eonfront::Wire(platform::Services services) {
     services.adMediation = &adMediation;
     services.attribution = &attribution;
     services.backend = &backend;
+    services.accounts = &accounts;
     services.notifications = &notifications;
     return services;
 }

@@ -11,6 +11,7 @@
 #include "desktop/SdlImages.h"
 #include "desktop/SqlitePreferenceStore.h"
 #include "engine/App.h"
+#include "standins/StandInAccounts.h"
 #include "standins/StandInAdMediation.h"
 #include "standins/StandInAttribution.h"
 #include "standins/StandInBackend.h"
@@ -42,6 +43,7 @@ private:
     standins::StandInAdMediation adMediation;
     standins::StandInAttribution attribution;
     standins::StandInBackend backend;
+    standins::StandInAccounts accounts;
     standins::StandInNotifications notifications;
     engine::App app; ///< Last, so that it goes first.
 };

@@ -10,6 +10,7 @@
 namespace game {
 
 void RegisterFeatures() {
+    REGISTER(Account);
     REGISTER(Ad);
     REGISTER(Analytics);
     REGISTER(Backend);
@@ -22,6 +23,8 @@ void RegisterFeatures() {
     REGISTER(Evolution);
     REGISTER(Interface);
     REGISTER(Item);
+    REGISTER(Menu);
+    REGISTER(Notice);
     REGISTER(Loot);
     REGISTER(Shop);
     REGISTER(Stat);

@@ -29,6 +29,10 @@ struct OwnedLocal {
     void (*destroy)(void*);
 };
 
+struct QuitRequest {
+    bool made = false;
+};
+
 std::optional<platform::Services> currentServices;
 std::vector<OwnedLocal> ownedLocals;
 
@@ -52,6 +56,14 @@ void detail::AddAppLocal(std::size_t index, void* object, void (*destroy)(void*)
     if (index >= appLocals.size()) appLocals.resize(index + 1);
     appLocals[index] = object;
     ownedLocals.push_back({index, destroy});
+}
+
+void RequestQuit() {
+    AppLocal<QuitRequest>().made = true;
+}
+
+bool IsQuitRequested() {
+    return AppLocal<QuitRequest>().made;
 }
 
 App::App(const platform::Services& services, const AppOptions& options) {
@@ -112,7 +124,7 @@ void App::Draw() {
 
 void App::Run() {
     auto last = Platform().clock->Uptime();
-    while (!quitRequested) {
+    while (!IsQuitRequested()) {
         const auto now = Platform().clock->Uptime();
         Step(std::min(std::chrono::duration<float>(now - last).count(), LONGEST_FRAME));
         last = now;
@@ -133,7 +145,7 @@ void App::ReadInput() {
     InputRouter& router = AppLocal<InputRouter>();
     for (const platform::InputEvent& event : Platform().input->Poll()) {
         switch (event.kind) {
-        case Kind::Quit: quitRequested = true; break;
+        case Kind::Quit: RequestQuit(); break;
         case Kind::FocusLost:
         case Kind::FocusGained:
             TellComponents([&](Component& component) { component.OnAppFocus(event.kind == Kind::FocusGained); });

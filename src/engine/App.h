@@ -15,6 +15,10 @@ struct AppOptions {
     std::uint64_t seed = 0;
 };
 
+/// Ends App::Run after this frame.
+void RequestQuit();
+bool IsQuitRequested();
+
 class App {
 public:
     App(const platform::Services& services, const AppOptions& options);
@@ -34,7 +38,6 @@ private:
     void ReadInput();
     void TearDown();
 
-    bool quitRequested = false;
     bool hasQuit = false;
     double fixedTimeOwed = 0;
 };

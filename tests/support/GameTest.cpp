@@ -1,6 +1,7 @@
 #include "support/GameTest.h"
 
 #include "engine/assets/DataFolder.h"
+#include "game/ui/PopupController.h"
 #include "playtest/Screen.h"
 #include "playtest/Script.h"
 
@@ -19,6 +20,8 @@ GameTest::GameTest() {
 }
 
 void GameTest::StartGame() {
+    player->Start();
+    game::POPUP->isShowNewVersionPopup = true;
     if (!player->WaitUntil([] { return Scenes().CurrentName() == "Game"; }, 10))
         throw std::runtime_error("the game did not start");
     Wait(0.1);

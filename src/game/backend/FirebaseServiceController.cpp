@@ -24,6 +24,7 @@ void FirebaseServiceController::Describe(Fields& fields) {
 }
 
 void FirebaseServiceController::BeginServices() {
+    PrepareAccountProviders();
     Backend().CheckDependencies(Guard(this, [this](DependencyStatus status) {
         dependencyStatus = status;
         if (status == DependencyStatus::Available) return InitializeFirebase();

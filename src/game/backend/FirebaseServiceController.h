@@ -1,10 +1,14 @@
 /// The game's one owner of the hosted backend. When the backend fails to start, the remote configuration never loads
-/// and the game plays on its local texts.
+/// and the game plays on its local texts, without sign-in or cloud save.
 #pragma once
 
 #include "game/core/Pref.h"
 #include "game/core/Singleton.h"
 #include "platform/HostedBackend.h"
+
+namespace platform {
+class AppleAuthManager;
+}
 
 namespace game {
 
@@ -34,6 +38,31 @@ public:
     /// Raised once in a run, when the fetch has ended, well or badly.
     Signal<> onFireBaseRemoteConfigLoad;
 
+    // The account (SignIn.cpp). Offline, these and the cloud save's operations only say so.
+
+    bool IsSignedIn() const { return firebaseAuth && firebaseAuth->CurrentUser(); }
+    /// "" when nobody is signed in.
+    std::string UserId() const { return firebaseUser ? firebaseUser->userId : ""; }
+    /// On this device. It survives a reset of the save.
+    std::int64_t NumberOfSignedIn() const { return numberOfSignedIn.Get(); }
+    void SetNumberOfSignedIn(std::int64_t count) { numberOfSignedIn.Set(count); }
+
+    /// The callbacks run only after a success, and may be empty.
+    void SignInWithGoogle(Callback onComplete);
+    void SignInWithFacebook(Callback onComplete);
+    void SignInWithApple(Callback onComplete);
+    void SignInFirebaseAuth(const platform::Credential& credential, Callback onSignInComplete);
+    void SignOut(Callback onComplete);
+
+    // The cloud save (CloudSave.cpp). A failure leaves both the local save and the cloud file as they were.
+
+    /// At the first sign-in on this device the player is asked what to do. At a later one the account's save replaces
+    /// the local one, and an account that has none starts a new game.
+    void CheckUserDataInStorage();
+    /// Replaces the local save and starts the game over.
+    void DownloadUserData();
+    void UploadUserData(bool reloadScene);
+
     // Hosted analytics (HostedAnalytics.cpp). Each sends one event at once.
 
     void LogLevelStart(int timeline, int battleId);
@@ -52,12 +81,25 @@ private:
     void FetchDataAsync();
     void FetchComplete(const platform::Outcome& outcome);
 
+    void PrepareAccountProviders();
+    void Tick() override;
+
+    void StartNewSave();
+    void Upload(const std::string& json, Callback onUploaded);
+    /// Covers the screen and starts a request for the user's cloud file, whose answer must uncover it.
+    void RequestUserData(const std::function<void(const std::string& path)>& request, std::string_view errorPrefix = "");
+    static void ShowBusy(bool busy);
+
     platform::DependencyStatus dependencyStatus = platform::DependencyStatus::UnavailableOther;
     std::optional<platform::BackendUser> firebaseUser;
     // Null until the backend has started.
     platform::Authentication* firebaseAuth = nullptr;
     platform::CloudStorage* storage = nullptr;
     platform::StorageBucket* storageReference = nullptr;
+
+    platform::AppleAuthManager* appleAuthManager = nullptr; ///< Null where the platform does not support it.
+    bool isGoogleConfigured = false;
+    Pref<std::int64_t> numberOfSignedIn{"Number_Of_Signed_In"};
 };
 
 } // namespace game

@@ -6,6 +6,8 @@
 #include "game/chests/BattleChest.h"
 #include "game/core/Utilities.h"
 #include "game/items/Resource.h"
+#include "game/notices/InAppUpdateController.h"
+#include "game/ui/UIController.h"
 #include "game/unlocks/UnlockCondition.h"
 #include "game/upgrades/PreBattleUpgrade.h"
 #include "platform/Device.h"
@@ -23,7 +25,8 @@ void DataController::Describe(Fields& fields) {
     fields.Required(NAMED(items, coin, gem, enhancementPotion, purpleTicket));
     fields.Required(NAMED(playProgressUnlockConditions, masteryUnlockConditions, unlockConditionsShowPanel));
     fields.Required(NAMED(dayLocalizedString, hourLocalizedString, minuteLocalizedString, secondLocalizedString));
-    fields.Required(NAMED(noInternetLocalizedString));
+    fields.Required(NAMED(noInternetLocalizedString, signInSuccessfullyLocalizedString));
+    fields.Required(NAMED(signOutSuccessfullyLocalizedString, saveDataSuccessfullyLocalizedString, loadingStatusCanvas));
     fields.Action("LoadRemoteConfig", &DataController::LoadRemoteConfig);
 }
 
@@ -97,8 +100,19 @@ bool DataController::IsTestUser() const {
     return deviceIdData.CheckDeviceId(Platform().device->Info().uniqueId);
 }
 
+void DataController::ShowNotice(const Term& notice) const {
+    if (UIController* effects = UIC.Find()) effects->ShowNotificationBar(notice);
+}
+
+bool DataController::RequireInternet() const {
+    const bool online = Utilities::IsOnline();
+    if (!online) ShowNotice(noInternetLocalizedString);
+    return online;
+}
+
 void DataController::LoadRemoteConfig() {
     LoadDocuments([](const std::string& key) { return FIREBASE_SERVICE->GetRemoteConfigData(key); });
+    IN_APP_UPDATE->CheckForUpdate();
     ZELK_CONTROLLER->Init();
 }
 

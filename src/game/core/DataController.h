@@ -16,6 +16,7 @@ class PreBattleUpgrade;
 class Resource;
 class Timeline;
 class UnlockCondition;
+struct SerializedPrefs;
 
 /// The test devices.
 struct DeviceIdData {
@@ -71,6 +72,21 @@ public:
     std::string FormatTimeSecond(std::int64_t seconds) const;
     bool IsTestUser() const;
 
+    /// In the notification bar, if the scene has one.
+    void ShowNotice(const Term& notice) const;
+    /// Whether the device is online; if not, the player is told.
+    bool RequireInternet() const;
+
+    // The cloud save (account/SaveDocument.cpp). Exporting needs the "Game" scene.
+    SerializedPrefs Prefs() const;
+    std::string DataToJson() const;
+    /// What DataToJson would give after ResetData. The save stays as it is.
+    std::string ResetDataToJson();
+    /// Deletes every key but the sign-in counter.
+    void ResetData();
+    /// ResetData, then the document's keys. False, with nothing changed, for a document that does not fit.
+    bool LoadDataFromJson(const std::string& json);
+
     /// For when the fetch has ended: reads the documents, then starts what depends on them.
     void LoadRemoteConfig();
     /// Reads this controller's remote documents. One that does not fit leaves the values in force.
@@ -83,6 +99,10 @@ public:
     Resource* purpleTicket = nullptr;
 
     Term noInternetLocalizedString;
+    Term signInSuccessfullyLocalizedString;
+    Term signOutSuccessfullyLocalizedString;
+    Term saveDataSuccessfullyLocalizedString;
+    Handle<Node> loadingStatusCanvas; ///< Covers the screen while the account or the cloud is being asked.
 
     std::vector<Item*> items;
     std::vector<Timeline*> timelines;

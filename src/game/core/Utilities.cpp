@@ -113,6 +113,10 @@ void CopyToClipboard(std::string_view text) {
     Platform().device->CopyToClipboard(text);
 }
 
+void OpenStorePage(const std::string& appId) {
+    Platform().device->OpenLink("market://details?id=" + appId);
+}
+
 bool IsOnline() {
     return Platform().http->IsReachable();
 }

@@ -101,6 +101,7 @@ void FocusOnItemInScrollRect(ScrollView& view, const Node& target, Vec2 offset =
 void TweenFocusOnItemInScrollRect(ScrollView& view, const Node& target, Vec2 offset, float seconds);
 
 void CopyToClipboard(std::string_view text);
+void OpenStorePage(const std::string& appId);
 /// Whether the device reports a network.
 bool IsOnline();
 

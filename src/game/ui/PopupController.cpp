@@ -8,6 +8,13 @@
 #include "game/evolution/AgeInformationUI.h"
 #include "game/summons/SummonUI.h"
 #include "game/summons/SummonedPopup.h"
+#include "game/account/AccountPopups.h"
+#include "game/core/Utilities.h"
+#include "game/menu/MenuPopup.h"
+#include "game/menu/SettingPopup.h"
+#include "game/notices/AppRatingPopup.h"
+#include "game/notices/BlockingPopups.h"
+#include "game/notices/NewVersionPopup.h"
 
 namespace game {
 
@@ -17,6 +24,13 @@ void PopupController::Describe(Fields& fields) {
     fields.Required(NAMED(summonedPopup, summonProbabilityPopup, summonInsurancePopup));
     fields.Required(NAMED(winPopup, losePopup, pauseBattlePopup, battleChestInforPopup, ageInformationPopup));
     fields.Required(NAMED(adNotReadyYetPopup));
+    fields.Required(NAMED(signInPopup, signInPromptPopup, saveDataPromptPopup));
+    fields.Required(NAMED(restoreSaveDataPopup, noDataSavedPopup, signOutPopup));
+    fields.Required(NAMED(menuPopup, settingPopup, newVersionPopup, appRatingPopup, updatePopup, noInternetPopup));
+}
+
+void PopupController::CheckInternetConnection() {
+    if (!Utilities::IsOnline()) ShowPopup(noInternetPopup);
 }
 
 void PopupController::DisableAllPopup() {

@@ -18,6 +18,8 @@ public:
         return popup;
     }
 
+    /// Opens the no-internet popup when the device is offline.
+    void CheckInternetConnection();
     /// Destroys every popup of the stack at once.
     void DisableAllPopup();
     /// Null when no big popup is open.
@@ -51,8 +53,21 @@ public:
     Template<class AdNotReadyYetPopup> adNotReadyYetPopup;
 
     // Account
+    Template<class SignInPopup> signInPopup;
+    Template<class SignInPromptPopup> signInPromptPopup;
+    Template<class SaveDataPromptPopup> saveDataPromptPopup;
+    Template<class RestoreSaveDataPopup> restoreSaveDataPopup;
+    Template<class NoDataSavedPopup> noDataSavedPopup;
+    Template<class SignOutPopup> signOutPopup;
 
     // Menu, mail, rewards and notices
+    Template<class MenuPopup> menuPopup;
+    Template<class SettingPopup> settingPopup;
+    Template<class NewVersionPopup> newVersionPopup;
+    Template<class AppRatingPopup> appRatingPopup;
+    Template<class UpdatePopup> updatePopup;
+    Template<class NoInternetPopup> noInternetPopup;
+    bool isShowNewVersionPopup = false; ///< The home page has offered it in this run.
 };
 
 } // namespace game

@@ -1,0 +1,100 @@
+// Which keys a cloud save carries, in the document's order. A restore resets every key that is not listed here.
+
+#include "game/account/SerializedPrefs.h"
+#include "game/backend/FirebaseServiceController.h"
+#include "game/campaign/Timeline.h"
+#include "game/core/DataController.h"
+#include "game/notices/NewVersionPopup.h"
+#include "game/ui/PopupController.h"
+#include "game/unlocks/UnlockCondition.h"
+
+namespace game {
+namespace {
+
+void AddIntegers(SerializedPrefs& prefs) {
+    prefs.AddInt("Number_Of_Time_Play_Battle");
+    prefs.AddInt("X2_Speed_Time");
+    prefs.AddInt("Can_Go_To_Next_Timeline");
+    prefs.AddInt("Current_Timeline");
+    prefs.AddInt("Current_Age");
+    prefs.AddInt("Current_Battle_Index");
+    prefs.AddInt("Base_Health_Level");
+    prefs.AddInt("Food_Production_Level");
+    prefs.AddInt("Music", 1);
+    prefs.AddInt("Sound", 1);
+    prefs.AddInt("Number_Rewarded_Ads_Viewed");
+    prefs.AddInt("Start_Level_0_0");
+    prefs.AddInt("Win_Level_0_1");
+    prefs.AddInt("Start_Level_0_6");
+    prefs.AddInt("Start_Level_1_5");
+    prefs.AddInt("Number_Of_Times_Received_Gem_Free");
+    prefs.AddInt("Number_Of_Times_Received_Gem_Ads");
+    prefs.AddInt("FirstTimeRate");
+    prefs.AddInt("Ads_Summon_Button_0_Number");
+    prefs.AddInt("Story_Show");
+    prefs.AddInt("Summon_Insurance_Amount", 10);
+    prefs.AddInt("Card_Amount");
+    prefs.AddInt("Tutorial_X2_Speed_Button_Completed");
+    for (const Timeline* timeline : DATA->timelines)
+        prefs.AddInt(fmt::format("Timeline_{}_UnLocked", timeline->id), timeline->id == 0);
+    for (const NewVersionNoticeItem* notice : POPUP->newVersionPopup->newVersionNoticeItems)
+        prefs.AddInt("Notice_" + notice->id + "_Viewed");
+    prefs.AddInt("Skip_Time_Mastery_Node_Button_Ads_Amount");
+}
+
+void AddStrings(SerializedPrefs& prefs) {
+    prefs.AddString("Skip_Time_Mastery_Node_Button_Time_Reset_Ads");
+    for (const UnlockCondition* condition : DATA->unlockConditionsShowPanel)
+        prefs.AddString(condition->id + "_Unlock_Condition_Panel_Showed", "False");
+    for (const UnlockCondition* condition : DATA->masteryUnlockConditions)
+        prefs.AddString(condition->id + "_Unlocked_By_Mastery", "False");
+    prefs.AddString("Daily_Missions_Time_Reset");
+    prefs.AddString("Daily_Missions_Id_Today");
+    prefs.AddString("Allies_Opened_Id", "0");
+    prefs.AddString("EventNinjaScroll", "0");
+    for (const char* key : {"ScifiEventSerumTube", "Coins", "EnhancementPotion", "Gems", "BlueGem", "PurpleTicket"})
+        prefs.AddString(key, "0");
+    prefs.AddString("Gem_Free_Button_Time_Reset");
+    prefs.AddString("Ads_Summon_Button_0_Time_Reset");
+    prefs.AddString("Save_Data_Prompt_Popup_Show_Again", "True");
+    prefs.AddString("Sign_In_Prompt_Popup_Show_Again", "True");
+}
+
+} // namespace
+
+SerializedPrefs DataController::Prefs() const {
+    SerializedPrefs prefs;
+    AddIntegers(prefs);
+    AddStrings(prefs);
+    return prefs;
+}
+
+std::string DataController::DataToJson() const {
+    return Prefs().ToJson();
+}
+
+std::string DataController::ResetDataToJson() {
+    // The store sees none of this: a frame's writes are one transaction.
+    const platform::PreferenceMap kept = engine::Prefs().All();
+    ResetData();
+    const std::string json = DataToJson();
+    engine::Prefs().DeleteAll();
+    for (const auto& [key, value] : kept) engine::Prefs().Set(key, value);
+    return json;
+}
+
+void DataController::ResetData() {
+    const std::int64_t signIns = FIREBASE_SERVICE->NumberOfSignedIn();
+    engine::Prefs().DeleteAll();
+    FIREBASE_SERVICE->SetNumberOfSignedIn(signIns);
+}
+
+bool DataController::LoadDataFromJson(const std::string& json) {
+    return LoadDocument("of the cloud save", json, [this](const Json& document) {
+        const SerializedPrefs prefs = SerializedPrefs::FromJson(document);
+        ResetData();
+        prefs.Store();
+    });
+}
+
+} // namespace game

@@ -1,0 +1,101 @@
+#include "engine/assets/DataFolder.h"
+#include "game/backend/FirebaseServiceController.h"
+#include "game/core/DataController.h"
+#include "game/core/Utilities.h"
+#include "platform/AccountProviders.h"
+
+namespace game {
+
+using platform::Outcome;
+
+namespace {
+
+constexpr int NONCE_LENGTH = 32;
+
+platform::AccountProviders& Accounts() {
+    return *Platform().accounts;
+}
+
+} // namespace
+
+void FirebaseServiceController::PrepareAccountProviders() {
+    if (!Accounts().Facebook().IsInitialized())
+        Accounts().Facebook().Initialize([] { LogInfo("Facebook SDK initialized"); });
+    appleAuthManager = Accounts().Apple();
+}
+
+void FirebaseServiceController::Tick() {
+    if (appleAuthManager) appleAuthManager->Update();
+}
+
+void FirebaseServiceController::SignInWithGoogle(Callback onComplete) {
+    if (!DATA->RequireInternet()) return;
+    Accounts().Google().Configure(
+        {.webClientId = Setting("backend/googleWebClientId").Text(), .requestEmail = true, .requestIdToken = true});
+    isGoogleConfigured = true;
+    ShowBusy(true);
+    Accounts().Google().SignIn(Guard(this, [this, onComplete](const Outcome& outcome, const std::string& idToken) {
+        if (outcome.Succeeded()) return SignInFirebaseAuth({.providerId = "google.com", .idToken = idToken}, onComplete);
+        ShowBusy(false);
+        Accounts().Google().SignOut();
+        LogWarning("Google sign in failed: {}", outcome.error);
+    }));
+}
+
+void FirebaseServiceController::SignInWithFacebook(Callback onComplete) {
+    if (!DATA->RequireInternet()) return;
+    if (!Accounts().Facebook().IsInitialized()) return LogWarning("Facebook SDK not initialized.");
+    ShowBusy(true);
+    const auto onEnd = [this, onComplete] {
+        if (const platform::FacebookLogin& login = Accounts().Facebook(); login.IsLoggedIn())
+            return SignInFirebaseAuth({.providerId = "facebook.com", .accessToken = login.CurrentAccessToken()}, onComplete);
+        ShowBusy(false);
+        LogWarning("Facebook sign in canceled.");
+    };
+    Accounts().Facebook().LogInWithReadPermissions({"public_profile", "email"}, Guard(this, onEnd));
+}
+
+void FirebaseServiceController::SignInWithApple(Callback onComplete) {
+    if (!DATA->RequireInternet()) return;
+    if (!appleAuthManager) return LogWarning("Sign in with Apple is not supported on this platform.");
+    const std::string rawNonce = Utilities::GenerateRandomString(NONCE_LENGTH);
+    const auto onEnd = [this, rawNonce, onComplete](const Outcome& outcome,
+                                                    const std::optional<platform::AppleIdCredential>& appleId) {
+        if (outcome.Succeeded() && appleId)
+            return SignInFirebaseAuth({"apple.com", appleId->identityToken, appleId->authorizationCode, rawNonce}, onComplete);
+        ShowBusy(false);
+        if (!outcome.Succeeded()) LogWarning("Apple sign in failed:{}", outcome.error);
+    };
+    ShowBusy(true);
+    appleAuthManager->LoginWithAppleId(
+        {.includeEmail = true, .includeFullName = true, .nonce = Utilities::GenerateSHA256NonceFromRawNonce(rawNonce)},
+        Guard(this, onEnd));
+}
+
+void FirebaseServiceController::SignInFirebaseAuth(const platform::Credential& credential, Callback onSignInComplete) {
+    if (!DATA->RequireInternet()) return ShowBusy(false);
+    const auto onEnd = [this, onSignInComplete](const Outcome& outcome, const platform::BackendUser& user) {
+        ShowBusy(false);
+        if (!outcome.Succeeded()) return LogWarning("Firebase Auth sign in failed: {}", outcome.error);
+        firebaseUser = user;
+        LogInfo("Sign in successful! UID: {}", user.userId);
+        DATA->ShowNotice(DATA->signInSuccessfullyLocalizedString);
+        numberOfSignedIn.Add(1);
+        CheckUserDataInStorage();
+        if (onSignInComplete) onSignInComplete();
+    };
+    if (!firebaseAuth) return onEnd(Outcome::Failure("the backend has not started"), {});
+    firebaseAuth->SignIn(credential, Guard(this, onEnd));
+}
+
+void FirebaseServiceController::SignOut(Callback onComplete) {
+    if (!DATA->RequireInternet() || !firebaseAuth) return;
+    firebaseAuth->SignOut();
+    firebaseUser.reset();
+    if (isGoogleConfigured) Accounts().Google().SignOut();
+    if (Accounts().Facebook().IsLoggedIn()) Accounts().Facebook().LogOut();
+    if (onComplete) onComplete();
+    DATA->ShowNotice(DATA->signOutSuccessfullyLocalizedString);
+}
+
+} // namespace game

@@ -1,0 +1,41 @@
+#include "game/menu/MenuPopup.h"
+
+#include "game/menu/SettingPopup.h"
+#include "game/notices/AppRatingPopup.h"
+#include "game/notices/NewVersionPopup.h"
+#include "game/ui/PopupController.h"
+
+namespace game {
+
+bool MenuPopup::HaveNotice() {
+    return !AppRatingPopup::RatingFirstTime() || !POPUP->newVersionPopup->AllNoticesViewed();
+}
+
+void MenuPopup::Describe(Fields& fields) {
+    BigPopup::Describe(fields);
+    fields.Required(NAMED(menuPanel, newVersionNoticeIcon, rewardAfterRatingHint, closeButton));
+    fields.Action("ShowSettingPopup", &MenuPopup::ShowSettingPopup);
+    fields.Action("ShowRatingPopup", &MenuPopup::ShowRatingPopup);
+    fields.Action("ShowNewVersionPopup", &MenuPopup::ShowNewVersionPopup);
+}
+
+void MenuPopup::OnShown() {
+    newVersionNoticeIcon->SetActive(!POPUP->newVersionPopup->AllNoticesViewed());
+    rewardAfterRatingHint->SetActive(!AppRatingPopup::RatingFirstTime());
+    closeButton->SetInteractable(false);
+    AfterRealtime(OPEN_SECONDS, [this] { closeButton->SetInteractable(true); });
+}
+
+void MenuPopup::ShowSettingPopup() {
+    POPUP->ShowPopup(POPUP->settingPopup);
+}
+
+void MenuPopup::ShowRatingPopup() {
+    POPUP->ShowPopup(POPUP->appRatingPopup);
+}
+
+void MenuPopup::ShowNewVersionPopup() {
+    POPUP->ShowPopup(POPUP->newVersionPopup);
+}
+
+} // namespace game

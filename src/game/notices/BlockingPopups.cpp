@@ -1,0 +1,33 @@
+#include "game/notices/BlockingPopups.h"
+
+#include "engine/App.h"
+#include "engine/assets/DataFolder.h"
+#include "game/core/Utilities.h"
+
+namespace game {
+
+void UpdatePopup::Describe(Fields& fields) {
+    BigPopup::Describe(fields);
+    fields.Action("OnUpdate", &UpdatePopup::OnUpdate);
+    fields.Action("OnCancel", &UpdatePopup::OnCancel);
+}
+
+void UpdatePopup::OnUpdate() {
+    Utilities::OpenStorePage(Setting("packageName").Text());
+}
+
+void UpdatePopup::OnCancel() {
+    RequestQuit();
+    Close();
+}
+
+void NoInternetPopup::Describe(Fields& fields) {
+    BigPopup::Describe(fields);
+    fields.Action("OnRetry", &NoInternetPopup::OnRetry);
+}
+
+void NoInternetPopup::OnRetry() {
+    if (Utilities::IsOnline()) Close();
+}
+
+} // namespace game

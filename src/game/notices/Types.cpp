@@ -1,0 +1,13 @@
+#include "engine/Types.h"
+#include "game/notices/AppRatingPopup.h"
+#include "game/notices/BlockingPopups.h"
+#include "game/notices/InAppUpdateController.h"
+#include "game/notices/NewVersionPopup.h"
+
+namespace game {
+
+void RegisterNoticeTypes(TypeRegistry& types) {
+    types.Add<InAppUpdateController, NoInternetPopup, UpdatePopup>(); types.Add<AppRatingPopup, NewVersionNoticeItem, NewVersionPopup>();
+}
+
+} // namespace game

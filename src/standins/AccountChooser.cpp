@@ -1,0 +1,34 @@
+#include "standins/AccountChooser.h"
+
+#include "engine/scene/SceneTree.h"
+#include "standins/Answers.h"
+
+namespace standins {
+
+void AccountChooser::Show(const std::string& provider, platform::Completion<std::string> onComplete) {
+    AccountChooser& chooser = Instantiate(*engine::Template<AccountChooser>::Load("standins/account_chooser"),
+                                          engine::Scenes().PersistentRoot());
+    chooser.providerText->SetParameter("x", provider);
+    chooser.onComplete = std::move(onComplete);
+}
+
+void AccountChooser::Describe(engine::Fields& fields) {
+    fields.Required(NAMED(providerText));
+    fields.Action("Choose", &AccountChooser::Choose);
+    fields.Action("Cancel", &AccountChooser::Cancel);
+}
+
+void AccountChooser::Choose(const std::string& account) {
+    Answer(OutcomeOf("accounts/login"), account);
+}
+
+void AccountChooser::Cancel() {
+    Answer(platform::Outcome::Cancellation(), "");
+}
+
+void AccountChooser::Answer(const platform::Outcome& outcome, const std::string& account) {
+    AnswerLater(std::bind_front(onComplete, outcome, account));
+    GetNode().Destroy();
+}
+
+} // namespace standins

@@ -1,0 +1,48 @@
+#include "standins/StandInAccounts.h"
+
+#include "standins/AccountChooser.h"
+#include "standins/Answers.h"
+
+namespace standins {
+
+using platform::AppleIdCredential;
+using platform::Completion;
+using platform::Outcome;
+
+void StandInGoogle::SignIn(Completion<std::string> onComplete) {
+    AccountChooser::Show("Google", [this, onComplete](const Outcome& outcome, const std::string& account) {
+        onComplete(outcome, givesIdToken ? account : "");
+    });
+}
+
+void StandInFacebook::Initialize(std::function<void()> onInitialized) {
+    if (!Option<bool>("accounts/facebookStarts")) return;
+    AnswerLater([this, onInitialized] {
+        initialized = true;
+        onInitialized();
+    });
+}
+
+void StandInFacebook::LogInWithReadPermissions(const std::vector<std::string>&, std::function<void()> onEnd) {
+    AccountChooser::Show("Facebook", [this, onEnd](const Outcome& outcome, const std::string& account) {
+        accessToken = outcome.Succeeded() ? account : "";
+        onEnd();
+    });
+}
+
+void StandInApple::LoginWithAppleId(const LoginArguments& arguments,
+                                    Completion<std::optional<AppleIdCredential>> onComplete) {
+    AccountChooser::Show("Apple", [=, this](const Outcome& outcome, const std::string& account) {
+        due.push_back(std::bind_front(onComplete, outcome, AppleIdCredential{account + '#' + arguments.nonce, "code"}));
+    });
+}
+
+void StandInApple::Update() {
+    for (const auto& callback : std::exchange(due, {})) callback();
+}
+
+platform::AppleAuthManager* StandInAccounts::Apple() {
+    return Option<bool>("accounts/appleSupported") ? &apple : nullptr;
+}
+
+} // namespace standins

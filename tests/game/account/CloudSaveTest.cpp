@@ -1,0 +1,196 @@
+#include "game/account/AccountPopups.h"
+#include "game/backend/FirebaseServiceController.h"
+#include "game/core/AudioController.h"
+#include "game/core/DataController.h"
+#include "game/menu/SettingPopup.h"
+#include "game/ui/PopupController.h"
+#include "platform/Files.h"
+#include "support/GameTest.h"
+
+namespace game {
+namespace {
+
+using namespace testing;
+
+const std::string CLOUD_SAVE = R"({"IntegerPrefs": [{"Key": "Music", "Value": 0}],
+                                   "StringPrefs": [{"Key": "Gems", "Value": "900"}]})";
+
+class CloudSaveTest : public support::GameTest {
+protected:
+    /// Starts with 5 gems, that many earlier sign-ins, and that file in the first test account, if any.
+    void Start(int signIns, const std::string& cloudFile = "") {
+        StartGame();
+        FIREBASE_SERVICE->SignInFirebaseAuth({"google.com", "player1"}, {});
+        Wait(1);
+        path = "backend/storage/user_data/" + FIREBASE_SERVICE->UserId();
+        FIREBASE_SERVICE->SignOut({});
+        POPUP->DisableAllPopup();
+        if (!cloudFile.empty()) Platform().files->Write(path, cloudFile);
+        FIREBASE_SERVICE->SetNumberOfSignedIn(signIns);
+        Prefs().SetString("Gems", "5");
+    }
+
+    void SignIn() {
+        POPUP->ShowPopup(POPUP->signInPopup);
+        Play("wait 1\ntap GoogleButton\ntap FirstAccountButton\nwait 1");
+    }
+
+    void Expect(const std::string& gems, const std::string& scene) {
+        EXPECT_EQ(Prefs().GetString("Gems", "0"), gems);
+        EXPECT_EQ(Scenes().CurrentName(), scene);
+        EXPECT_FALSE(IsShown("LoadingStatusCanvas"));
+        EXPECT_EQ(POPUP->Top(), nullptr);
+    }
+
+    std::optional<std::string> CloudFile() const { return Platform().files->Read(path); }
+    static auto HoldsGems(const std::string& gems) { return Optional(ContainsRegex("\"Gems\",\\s*\"Value\": \"" + gems + '"')); }
+
+    std::string path;
+};
+
+TEST_F(CloudSaveTest, AFirstSignInWithACloudFileMayRestoreIt) {
+    Play("set Language \"Spanish\"");
+    Relaunch();
+    Start(0, CLOUD_SAVE);
+    SignIn();
+    Play("tap RestoreButton\nwait 1");
+    Expect("900", "Loading");
+    EXPECT_TRUE(AUDIO->musicSource->IsMuted());
+    Play("expect Language \"Spanish\"\nexpect Number_Of_Signed_In \"1\"");
+    StartGame();
+    EXPECT_EQ(TextOf("GemCounter/QuantityText"), "900");
+    Restart();
+    EXPECT_TRUE(FIREBASE_SERVICE->IsSignedIn());
+}
+
+TEST_F(CloudSaveTest, AFirstSignInWithACloudFileMayOverwriteIt) {
+    Start(0, CLOUD_SAVE);
+    SignIn();
+    Play("tap OverwriteButton\nwait 1");
+    Expect("5", "Game");
+    EXPECT_THAT(CloudFile(), HoldsGems("5"));
+}
+
+TEST_F(CloudSaveTest, AFirstSignInWithoutACloudFileAsksBeforeItUploads) {
+    Start(0);
+    SignIn();
+    Play("tap NoDataSavedPopup/NoButton\nwait 1");
+    EXPECT_EQ(CloudFile(), std::nullopt);
+    FIREBASE_SERVICE->CheckUserDataInStorage();
+    Play("wait 1\ntap NoDataSavedPopup/YesButton\nwait 1");
+    Expect("5", "Game");
+    EXPECT_THAT(CloudFile(), HoldsGems("5"));
+}
+
+TEST_F(CloudSaveTest, ALaterSignInRestoresWithoutAQuestion) {
+    Start(1, CLOUD_SAVE);
+    SignIn();
+    Expect("900", "Loading");
+}
+
+TEST_F(CloudSaveTest, ALaterSignInWithoutACloudFileStartsANewGame) {
+    Start(1);
+    SignIn();
+    Expect("0", "Loading");
+    EXPECT_THAT(CloudFile(), HoldsGems("0"));
+    EXPECT_EQ(FIREBASE_SERVICE->NumberOfSignedIn(), 2);
+}
+
+TEST_F(CloudSaveTest, NoFailureTouchesEitherSave) {
+    Start(1);
+    const struct {
+        const char *settings, *cloudFile, *line;
+    } cases[] = {
+        {"accounts: {login: fail}", "", "Google sign in failed: "},
+        {"accounts: {login: ok}, backend: {signIn: fail}", "", "Firebase Auth sign in failed: "},
+        {"backend: {signIn: ok}, storage: {metadata: fail}", "", "Error checking user data file existence:"},
+        {"storage: {metadata: cancel}", "", "Task check user data in storage was canceled."},
+        {"storage: {metadata: ok, upload: fail}", "", "Failed to upload file: "},
+        {"storage: {download: fail}", "{}", "Không thể tải dữ liệu người dùng"},
+        {"storage: {download: ok}", "{\"IntegerPrefs\": [", "Không thể tải dữ liệu người dùng"},
+    };
+    for (const auto& [settings, cloudFile, line] : cases) {
+        SCOPED_TRACE(settings);
+        const desktop::LogCapture thisCase;
+        Configure(fmt::format("standIns: {{{}}}", settings));
+        if (*cloudFile) Platform().files->Write(path, cloudFile);
+        SignIn();
+        Expect("5", "Game");
+        EXPECT_EQ(CloudFile().value_or(""), cloudFile);
+        EXPECT_TRUE(thisCase.Contains(line));
+    }
+}
+
+TEST_F(CloudSaveTest, EachProviderSignsInToAUserOfItsOwnOrIsCancelled) {
+    Configure("standIns: {accounts: {appleSupported: true}, storage: {metadata: cancel}}");
+    StartGame();
+    using Service = FirebaseServiceController;
+    std::set<std::string> users;
+    for (const auto signIn : {&Service::SignInWithGoogle, &Service::SignInWithFacebook, &Service::SignInWithApple}) {
+        const auto record = [&] { users.insert(FIREBASE_SERVICE->UserId()); };
+        std::invoke(signIn, *FIREBASE_SERVICE, record);
+        EXPECT_TRUE(IsShown("LoadingStatusCanvas"));
+        Play("tap CancelSignInButton\nwait 1");
+        EXPECT_FALSE(IsShown("LoadingStatusCanvas"));
+        EXPECT_FALSE(FIREBASE_SERVICE->IsSignedIn());
+
+        std::invoke(signIn, *FIREBASE_SERVICE, record);
+        Play("tap SecondAccountButton\nwait 1");
+        FIREBASE_SERVICE->SignOut({});
+        EXPECT_EQ(FIREBASE_SERVICE->UserId(), "");
+    }
+    EXPECT_THAT(users, ElementsAre(SizeIs(28), SizeIs(28), SizeIs(28)));
+}
+
+TEST_F(CloudSaveTest, ASignInThatCannotReachTheBackendUncoversTheScreen) {
+    Configure("standIns: {backend: {available: false}}");
+    StartGame();
+    SignIn();
+    Expect("0", "Game");
+    Play("network off");
+    FIREBASE_SERVICE->SignInWithFacebook({});
+    EXPECT_FALSE(IsShown("AccountChooser"));
+    EXPECT_EQ(FIREBASE_SERVICE->NumberOfSignedIn(), 0);
+}
+
+TEST_F(CloudSaveTest, AUserIdNeverLeadsOutOfItsFolder) {
+    Platform().files->Write("backend/current_user", "../other");
+    StartGame();
+    FIREBASE_SERVICE->UploadUserData(false);
+    Wait(1);
+    Expect("0", "Game");
+    EXPECT_THAT(log.Errors(), ElementsAre("The user id cannot name a file"));
+}
+
+TEST_F(CloudSaveTest, TheSettingsSignInSaveAndSignOut) {
+    Start(0);
+    POPUP->ShowPopup(POPUP->settingPopup);
+    Wait(1);
+    EXPECT_EQ(TextOf("UidText"), "UID: ...");
+    Play("tap SaveButton\nwait 1\ntap GoogleButton\ntap FirstAccountButton\nwait 1\ntap NoButton\nwait 1");
+    EXPECT_EQ(TextOf("UidText"), "UID: " + FIREBASE_SERVICE->UserId().substr(0, 15) + "...");
+    Play("tap CopyUidTextButton\ntap SaveButton\nwait 1");
+    EXPECT_THAT(CloudFile(), HoldsGems("5"));
+
+    Play("tap SignOutButton\nwait 1\nnetwork off\ntap YesButton\nwait 1");
+    EXPECT_TRUE(FIREBASE_SERVICE->IsSignedIn());
+    Play("network on\ntap YesButton\nwait 1\nuntil SignInButton 0");
+    EXPECT_FALSE(IsShown("CopyUidTextButton"));
+}
+
+TEST_F(CloudSaveTest, EachPromptComesUntilItIsTurnedOff) {
+    Start(0);
+    for (const std::string prompt : {"SignInPromptPopup", "SaveDataPromptPopup"}) {
+        ShowCloudSavePrompt();
+        Play("wait 1\ntap " + prompt + "/CloseButton\nwait 1");
+        ShowCloudSavePrompt();
+        Play("wait 1\ntap DontShowAgainToggle\ntap " + prompt + "/CloseButton\nwait 1");
+        ShowCloudSavePrompt();
+        EXPECT_EQ(POPUP->Top(), nullptr);
+        Platform().files->Write("backend/current_user", "someone");
+    }
+    Play("expect Sign_In_Prompt_Popup_Show_Again \"False\"\nexpect Save_Data_Prompt_Popup_Show_Again \"False\"");
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,72 @@
+#include "game/ads/AdsController.h"
+#include "game/analytics/ZelkController.h"
+#include "game/core/DataController.h"
+#include "game/items/Resource.h"
+#include "support/GameTest.h"
+#include "support/Services.h"
+
+namespace game {
+namespace {
+
+using namespace testing;
+
+std::string Queued(std::string_view name, std::string_view parameters, std::string_view level = "0_0") {
+    return fmt::format("{} targetLevel={} {} group= subGroup= userType=f", name, level, parameters);
+}
+
+class AnalyticsTest : public support::GameTest {
+protected:
+    AnalyticsTest() {
+        options.services = server.Url();
+        Relaunch();
+    }
+    ~AnalyticsTest() override { player.reset(); }
+
+    support::ZelkServer server;
+};
+
+TEST_F(AnalyticsTest, ACurrencyReportsOnlyWithAPlacementAndAGainOnlyAboveZero) {
+    StartGame();
+    DATA->gem->Add(0, nullptr, nullptr, {}, "nothing");
+    DATA->gem->Add(5, nullptr, nullptr, {}, "");
+    DATA->gem->Spend(1, nullptr, "");
+    DATA->gem->Add(7, nullptr, nullptr, {}, "gift");
+    DATA->purpleTicket->Spend(250, nullptr, "summon");
+    EXPECT_THAT(support::HostedEvents(),
+                ElementsAre("earn_virtual_currency virtual_currency_name=Gem value=7 item_name=gift",
+                            "spend_virtual_currency virtual_currency_name=PurpleTicket value=250 item_name=summon"));
+    EXPECT_THAT(server.Events(*player), ElementsAre(Queued("resource_log", "flowType=1 currency=Gem source= sourceDetail=gift amount=7"), Queued("resource_log", "flowType=2 currency=PurpleTicket source= sourceDetail=summon amount=250")));
+}
+
+TEST_F(AnalyticsTest, EachMilestoneIsSentOnce) {
+    StartGame();
+    for (int round = 0; round < 2; ++round)
+        for (int timeline = 0; timeline < 3; ++timeline)
+            for (int battle = 0; battle < 7; ++battle) {
+                ZELK_CONTROLLER->AdjustLogStartLevel_0_0(timeline, battle);
+                ZELK_CONTROLLER->AdjustLogStartLevel_0_6(timeline, battle);
+                ZELK_CONTROLLER->AdjustLogStartLevel_1_5(timeline, battle);
+                ZELK_CONTROLLER->AdjustLogWinLevel_0_1(timeline, battle);
+            }
+    for (int count = 1; count < 16; ++count) ZELK_CONTROLLER->AdjustLogNumberRewardedAdsShowed(count);
+    EXPECT_THAT(support::AttributionRecords(), ElementsAre("eon001", "eon002", "eon003", "eon004", "eon005", "eon006"));
+}
+
+TEST_F(AnalyticsTest, AnInterstitialReportsToTheQueueAloneAndAnAdWithoutAPlacementOnlyItsRevenue) {
+    Play("set Current_Timeline 1\nset Number_Of_Time_Play_Battle 99");
+    StartGame();
+    ADS->ShowInterstitial({}, "lose_collect_x1_coin");
+    Play("tap AdClickButton");
+    WatchAd();
+    ADS->ShowRewardedAd({}, {}, "");
+    Play("tap AdClickButton");
+    WatchAd();
+    EXPECT_THAT(support::HostedEvents(), ElementsAre(StartsWith("ad_impression"), "track_ads_reward source= adviewed=1",
+                                                     "track_ads_reward source= adshow=1"));
+    EXPECT_THAT(support::AttributionRecords(), ElementsAre(Not(HasSubstr("placement"))));
+    const std::string ad = Queued("ads_log", "adType=1 adWhere=lose_collect_x1_coin", "1_0") + " actionType=";
+    EXPECT_THAT(server.Events(*player), ElementsAre(ad + "1", ad + "2", ad + "3", StartsWith("ad_impression_log")));
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,67 @@
+#include "engine/assets/DataFolder.h"
+#include "game/backend/FirebaseServiceController.h"
+#include "game/campaign/Timeline.h"
+#include "game/core/DataController.h"
+#include "game/unlocks/UnlockCondition.h"
+#include "support/GameTest.h"
+#include "support/Services.h"
+
+namespace game {
+namespace {
+
+class RemoteConfigTest : public support::GameTest {
+protected:
+    static void Serve(int enemies) {
+        support::ServeRemoteConfig(
+            {{"timeline_0_enemy_wave_data", fmt::format("[[[0,{},1]],[],[],[],[],[],[]]", enemies)},
+             {"play_progress_unlock_condition_data", R"({"data": [{"id": "Dungeons"}]})"}});
+    }
+    static std::vector<EnemyWave> FirstWaves() { return DATA->timelines[0]->enemyWave.ages[0].waves; }
+};
+
+TEST_F(RemoteConfigTest, FetchedValuesChangeTheGameAndOutlastAFailedFetch) {
+    const std::vector<EnemyWave> served{{0, 77, 1}};
+    Serve(77);
+    StartGame();
+    EXPECT_EQ(FirstWaves(), served);
+    EXPECT_TRUE(LoadAsset<UnlockCondition>("unlocks/dungeons").Unlocked());
+
+    Serve(88);
+    for (const auto& [setting, line] : {std::pair("fetch: fail", "Fetch failed for unknown reason"),
+                                        {"fetch: cancel", "Fetch canceled."},
+                                        {"throttled: true", "Fetch throttled until "}}) {
+        Relaunch();
+        Configure(fmt::format("standIns: {{backend: {{{}}}}}", setting));
+        StartGame();
+        EXPECT_EQ(FirstWaves(), served) << setting;
+        EXPECT_TRUE(log.Contains(line)) << setting;
+    }
+}
+
+TEST_F(RemoteConfigTest, TheLocalTextsServeOfflineWithoutABackendAndAmongGarbage) {
+    Serve(77);
+    Play("network off");
+    StartGame();
+    const std::vector<EnemyWave> local = FirstWaves();
+    EXPECT_GT(local.size(), 1u);
+    EXPECT_TRUE(Prefs().HasKey("Battles_Needed_To_Show_Interstitial")) << "the loaded event was not raised";
+
+    Relaunch();
+    Prefs().DeleteKey("Battles_Needed_To_Show_Interstitial");
+    Configure("standIns: {backend: {available: false}}");
+    StartGame();
+    EXPECT_EQ(FirstWaves(), local);
+    EXPECT_TRUE(log.Contains("Could not resolve all Firebase dependencies: UnavailableOther"));
+    EXPECT_FALSE(Prefs().HasKey("Battles_Needed_To_Show_Interstitial"));
+
+    for (const char* garbage : {"<html>", "[1]", "null", "7"}) {
+        std::map<std::string, std::string> values;
+        for (const std::string& key : GameData().List("remote", ".json")) values[key] = garbage;
+        support::ServeRemoteConfig(values);
+        Restart();
+        EXPECT_EQ(FirstWaves(), local) << garbage;
+    }
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,68 @@
+#include "game/core/AudioController.h"
+#include "game/menu/MenuPopup.h"
+#include "game/menu/SettingPopup.h"
+#include "game/ui/PopupController.h"
+#include "support/GameTest.h"
+
+namespace game {
+namespace {
+
+class MenuTest : public support::GameTest {
+protected:
+    void OpenMenu() {
+        POPUP->ShowPopup(POPUP->menuPopup);
+        Wait(1);
+    }
+    void OpenSettings() {
+        OpenMenu();
+        Play("tap SettingsEntry\nwait 1");
+    }
+};
+
+TEST_F(MenuTest, TheBadgesClearOnceTheNewsIsReadAndTheGameRated) {
+    StartGame();
+    OpenMenu();
+    Play("until NewVersionNoticeIcon 0\ntap NewsEntry\nwait 1\nuntil NewBadge 0\ntap NewVersionPopup/CloseButton\nwait 1");
+    EXPECT_TRUE(MenuPopup::HaveNotice());
+    OpenMenu();
+    EXPECT_FALSE(IsShown("NewVersionNoticeIcon"));
+    Play("until RewardAfterRatingHint 0\ntap RatingEntry\nwait 1\ntap Star1\nwait 2");
+    EXPECT_FALSE(MenuPopup::HaveNotice());
+    OpenMenu();
+    EXPECT_FALSE(IsShown("RewardAfterRatingHint"));
+    Play("tap NewsEntry\nwait 1");
+    EXPECT_FALSE(IsShown("NewBadge"));
+}
+
+TEST_F(MenuTest, TheSwitchesAndTheLanguageActAtOnceAndAreKept) {
+    StartGame();
+    OpenSettings();
+    Play("tap MusicSwitch\ntap SpanishButton");
+    EXPECT_TRUE(AUDIO->musicSource->IsMuted());
+    EXPECT_FALSE(AUDIO->sfxSource->IsMuted());
+    EXPECT_EQ(TextOf("SettingPopup/Title"), "Ajustes");
+
+    Restart();
+    OpenSettings();
+    EXPECT_EQ(TextOf("CurrentLanguageText"), "Español");
+    Play("until MusicSwitch/OffText 0\nuntil SoundSwitch/OnText 0\ntap MusicSwitch\ntap SoundSwitch");
+    EXPECT_FALSE(AUDIO->musicSource->IsMuted());
+    EXPECT_TRUE(AUDIO->sfxSource->IsMuted());
+}
+
+TEST_F(MenuTest, OfflineTheLinksAndTheAccountOnlySaySo) {
+    StartGame();
+    OpenSettings();
+    const BigPopup* settings = POPUP->Top();
+    Play("network off");
+    for (const std::string button : {"PrivacyButton", "CommunityButton", "SaveButton", "SignInButton"}) {
+        Play("wait 5\ntap " + button + "\nuntil NotificationBar 0.5");
+        EXPECT_EQ(POPUP->Top(), settings) << button;
+    }
+    EXPECT_FALSE(log.Contains("/privacy"));
+    Play("network on\ntap PrivacyButton");
+    EXPECT_TRUE(log.Contains("/privacy"));
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,68 @@
+#include "engine/App.h"
+#include "game/notices/AppRatingPopup.h"
+#include "game/notices/InAppUpdateController.h"
+#include "game/ui/PopupController.h"
+#include "support/GameTest.h"
+#include "support/Services.h"
+
+namespace game {
+namespace {
+
+using NoticesTest = support::GameTest;
+
+TEST_F(NoticesTest, TheFirstComponentThatDiffersDecidesWhichVersionIsNewer) {
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {"1.4.0", "1.3.9", true},  {"1.10", "1.9.5", true}, {"2", "1.9", true}, {"1.2.9", "1.3.0", false},
+        {"1.3.0", "1.3.0", false}, {"1.3.0.1", "1.3.0", false}, {"2.x", "1.0", false}, {"2.0", "1.", false}, {"", "1", false},
+    };
+    for (const auto& [config, current, newer] : cases)
+        EXPECT_EQ(InAppUpdateController::HasNewerVersion(config, current), newer) << config << " and " << current;
+    EXPECT_EQ(log.Errors().size(), 3u);
+}
+
+TEST_F(NoticesTest, AForcedUpdateLeavesOnlyTheStoreOrQuitting) {
+    support::ServeRemoteConfig({{"app_update_infor", R"({"force": false, "configVersion": "9.0.0"})"}});
+    StartGame();
+    EXPECT_FALSE(IsShown("UpdatePopup"));
+
+    support::ServeRemoteConfig({{"app_update_infor", R"({"force": true, "configVersion": "9.0.0"})"}});
+    Restart();
+    EXPECT_EQ(Time().scale, 0);
+    EXPECT_FALSE(IsShown("UpdatePopup/CloseButton"));
+    Play("tap UpdateButton\nwait 1");
+    EXPECT_TRUE(log.Contains("market://details?id=com.zelk.eonfront"));
+    EXPECT_FALSE(IsQuitRequested());
+    Play("tap UpdatePopup/CancelButton");
+    EXPECT_TRUE(IsQuitRequested());
+}
+
+TEST_F(NoticesTest, AnyFirstRatingPaysAndOnlyFiveStarsOpenTheStore) {
+    StartGame();
+    POPUP->ShowPopup(POPUP->appRatingPopup);
+    Wait(4.5);
+    EXPECT_FALSE(IsShown("Hand"));
+    Play("until Hand 0.2\ntap Star4\nwait 2\nexpect Gems \"40\"\nexpect FirstTimeRate 1");
+    EXPECT_EQ(POPUP->Top(), nullptr);
+    EXPECT_FALSE(log.Contains("market://"));
+
+    POPUP->ShowPopup(POPUP->appRatingPopup);
+    Wait(5);
+    EXPECT_FALSE(IsShown("Hand"));
+    Play("tap Star5\nwait 2\nexpect Gems \"40\"");
+    EXPECT_TRUE(log.Contains("market://"));
+}
+
+TEST_F(NoticesTest, TheNoInternetPopupHoldsTheGameUntilTheNetworkIsBack) {
+    StartGame();
+    POPUP->CheckInternetConnection();
+    EXPECT_EQ(POPUP->Top(), nullptr);
+    Play("network off");
+    POPUP->CheckInternetConnection();
+    Play("wait 1\ntap RetryButton\nwait 1");
+    EXPECT_EQ(Time().scale, 0);
+    Play("network on\ntap RetryButton\nwait 1");
+    EXPECT_EQ(Time().scale, 1);
+}
+
+} // namespace
+} // namespace game
