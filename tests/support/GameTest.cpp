@@ -43,6 +43,16 @@ void GameTest::Play(const std::string& script) {
     playtest::Script(*player, std::cout, options.seed).Run(lines);
 }
 
+void GameTest::PlayBattle() {
+    player->Tap("BattleButton");
+    for (int step = 0; step < 2400 && !IsShown("X2CoinButton"); ++step) {
+        for (const Node* button : playtest::FindVisible("SpawnButton0"))
+            if (playtest::IsTappable(*button)) player->Tap(*button);
+        Wait(0.25);
+    }
+    Play("until X2CoinButton 0\nwait 1");
+}
+
 void GameTest::Configure(const std::string& yaml) {
     GameData().OverrideSettings(yaml, "the test");
 }

@@ -24,6 +24,8 @@ protected:
     void Wait(double seconds) { player->Wait(seconds); }
     /// Plays lines of a playtest script.
     void Play(const std::string& script);
+    /// Starts the chosen battle and sends the first ally whenever there is food, until the payout is offered.
+    void PlayBattle();
     /// Watches the test ad that is showing to its end, and closes it.
     void WatchAd() { Play("until AdFinishButton\ntap AdFinishButton\nwait 0.2"); }
     /// Lays YAML over the settings until the next Relaunch.

@@ -20,7 +20,8 @@ std::vector<std::string> Records(std::string_view path) {
         std::string& record = records.emplace_back();
         const Json fields = Json::parse(line);
         for (const auto& [key, value] : fields.items())
-            record += (record.empty() ? "" : " " + key + "=") + (value.is_string() ? value.get<std::string>() : value.dump());
+            record +=
+                (record.empty() ? "" : " " + key + "=") + (value.is_string() ? value.get<std::string>() : value.dump());
     }
     return records;
 }
@@ -43,7 +44,8 @@ ZelkServer::ZelkServer()
     : LoopbackServer([](const Request& request) -> Response {
           if (request.path != "/api/auth/sdk/login") return {.body = request.path == "/api/config" ? "{}" : "1"};
           // One batch holds all, so that no two sender threads can change the order.
-          return {.body = zelk::ToMessagePack(zelk::LoginResponse{.accessToken = "token", .logBatchSize = 1000, .allowTracking = true})};
+          return {.body = zelk::ToMessagePack(
+                      zelk::LoginResponse{.accessToken = "token", .logBatchSize = 1000, .allowTracking = true})};
       }) {}
 
 std::vector<std::string> ZelkServer::Events(playtest::Player& player) const {

@@ -3,8 +3,14 @@
 #include "game/account/SerializedPrefs.h"
 #include "game/backend/FirebaseServiceController.h"
 #include "game/campaign/Timeline.h"
+#include "game/cards/SkillCard.h"
+#include "game/cards/SkillCardController.h"
+#include "game/cards/SkillCardsState.h"
+#include "game/cards/StatCard.h"
+#include "game/chests/BattleChest.h"
 #include "game/core/DataController.h"
 #include "game/notices/NewVersionPopup.h"
+#include "game/ui/GameStateController.h"
 #include "game/ui/PopupController.h"
 #include "game/unlocks/UnlockCondition.h"
 
@@ -37,6 +43,18 @@ void AddIntegers(SerializedPrefs& prefs) {
     prefs.AddInt("Tutorial_X2_Speed_Button_Completed");
     for (const Timeline* timeline : DATA->timelines)
         prefs.AddInt(fmt::format("Timeline_{}_UnLocked", timeline->id), timeline->id == 0);
+    for (const StatCard* card : STAT_CARD_CONTROLLER->cards) {
+        for (const char* suffix : {"_Opened", "_Level", "_Amount", "_Max_Amount"}) prefs.AddInt(card->id + suffix);
+        prefs.AddInt(card->id + "_Is_New_Card", 1);
+        prefs.AddInt(card->id + "_Checked_Information");
+    }
+    for (const SkillCard* card : SKILL_CONTROLLER->cards) {
+        for (const char* suffix : {"Opened", "Level", "Amount", "Star"})
+            prefs.AddInt(card->id + "_Skill_Card_" + suffix);
+        prefs.AddInt("Skill_Card_" + card->id + "_Max_Amount");
+        prefs.AddInt("Skill_Card_" + card->id + "_Is_New_Card", 1);
+        prefs.AddInt("Skill_Card_" + card->id + "_Checked_Information");
+    }
     for (const NewVersionNoticeItem* notice : POPUP->newVersionPopup->newVersionNoticeItems)
         prefs.AddInt("Notice_" + notice->id + "_Viewed");
     prefs.AddInt("Skip_Time_Mastery_Node_Button_Ads_Amount");
@@ -48,6 +66,11 @@ void AddStrings(SerializedPrefs& prefs) {
         prefs.AddString(condition->id + "_Unlock_Condition_Panel_Showed", "False");
     for (const UnlockCondition* condition : DATA->masteryUnlockConditions)
         prefs.AddString(condition->id + "_Unlocked_By_Mastery", "False");
+    for (const Age* age : DATA->TimelineInUse().ages)
+        for (const BattleChest* chest : age->battleChests) {
+            prefs.AddString(fmt::format("Battle_Rewards_{}_Can_Collect", chest->id), "False");
+            prefs.AddString(fmt::format("Battle_Rewards_{}_Collected", chest->id), "False");
+        }
     prefs.AddString("Daily_Missions_Time_Reset");
     prefs.AddString("Daily_Missions_Id_Today");
     prefs.AddString("Allies_Opened_Id", "0");
@@ -56,6 +79,8 @@ void AddStrings(SerializedPrefs& prefs) {
         prefs.AddString(key, "0");
     prefs.AddString("Gem_Free_Button_Time_Reset");
     prefs.AddString("Ads_Summon_Button_0_Time_Reset");
+    for (const SkillCardSlot* slot : GAME_STATE->skillCardsState->skillCardSlots)
+        prefs.AddString(fmt::format("Skill_Card_Slot_{}", slot->slotId));
     prefs.AddString("Save_Data_Prompt_Popup_Show_Again", "True");
     prefs.AddString("Sign_In_Prompt_Popup_Show_Again", "True");
 }

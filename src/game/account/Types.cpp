@@ -4,7 +4,8 @@
 namespace game {
 
 void RegisterAccountTypes(TypeRegistry& types) {
-    types.Add<SignInPopup, SignInPromptPopup, SignOutPopup>(); types.Add<NoDataSavedPopup, RestoreSaveDataPopup, SaveDataPromptPopup>();
+    types.Add<SignInPopup, SignInPromptPopup, SignOutPopup>();
+    types.Add<NoDataSavedPopup, RestoreSaveDataPopup, SaveDataPromptPopup>();
 }
 
 } // namespace game

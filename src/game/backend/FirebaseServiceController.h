@@ -87,7 +87,8 @@ private:
     void StartNewSave();
     void Upload(const std::string& json, Callback onUploaded);
     /// Covers the screen and starts a request for the user's cloud file, whose answer must uncover it.
-    void RequestUserData(const std::function<void(const std::string& path)>& request, std::string_view errorPrefix = "");
+    void RequestUserData(const std::function<void(const std::string& path)>& request,
+                         std::string_view errorPrefix = "");
     static void ShowBusy(bool busy);
 
     platform::DependencyStatus dependencyStatus = platform::DependencyStatus::UnavailableOther;

@@ -35,7 +35,8 @@ void FirebaseServiceController::SignInWithGoogle(Callback onComplete) {
     isGoogleConfigured = true;
     ShowBusy(true);
     Accounts().Google().SignIn(Guard(this, [this, onComplete](const Outcome& outcome, const std::string& idToken) {
-        if (outcome.Succeeded()) return SignInFirebaseAuth({.providerId = "google.com", .idToken = idToken}, onComplete);
+        if (outcome.Succeeded())
+            return SignInFirebaseAuth({.providerId = "google.com", .idToken = idToken}, onComplete);
         ShowBusy(false);
         Accounts().Google().SignOut();
         LogWarning("Google sign in failed: {}", outcome.error);
@@ -48,7 +49,8 @@ void FirebaseServiceController::SignInWithFacebook(Callback onComplete) {
     ShowBusy(true);
     const auto onEnd = [this, onComplete] {
         if (const platform::FacebookLogin& login = Accounts().Facebook(); login.IsLoggedIn())
-            return SignInFirebaseAuth({.providerId = "facebook.com", .accessToken = login.CurrentAccessToken()}, onComplete);
+            return SignInFirebaseAuth({.providerId = "facebook.com", .accessToken = login.CurrentAccessToken()},
+                                      onComplete);
         ShowBusy(false);
         LogWarning("Facebook sign in canceled.");
     };
@@ -62,7 +64,8 @@ void FirebaseServiceController::SignInWithApple(Callback onComplete) {
     const auto onEnd = [this, rawNonce, onComplete](const Outcome& outcome,
                                                     const std::optional<platform::AppleIdCredential>& appleId) {
         if (outcome.Succeeded() && appleId)
-            return SignInFirebaseAuth({"apple.com", appleId->identityToken, appleId->authorizationCode, rawNonce}, onComplete);
+            return SignInFirebaseAuth({"apple.com", appleId->identityToken, appleId->authorizationCode, rawNonce},
+                                      onComplete);
         ShowBusy(false);
         if (!outcome.Succeeded()) LogWarning("Apple sign in failed:{}", outcome.error);
     };

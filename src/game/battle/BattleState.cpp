@@ -9,6 +9,10 @@
 #include "game/chests/BattleChest.h"
 #include "game/chests/BattleChestsProgressBar.h"
 #include "game/core/DataController.h"
+#include "game/menu/MenuPopup.h"
+#include "game/menu/SettingPopup.h"
+#include "game/notices/AppRatingPopup.h"
+#include "game/notices/NewVersionPopup.h"
 #include "game/ui/PopupController.h"
 #include "game/ui/UIStatus.h"
 #include "game/units/Ally.h"
@@ -35,10 +39,14 @@ void BattleState::Describe(Fields& fields) {
         NAMED(previousBattleButton, nextBattleButton, previousBattleChestNotification, nextBattleChestNotification));
     fields.Required(NAMED(battleChestsProgressBar, groupFrameBuyCharacterUI, frameBuyCharacterTemplate));
     fields.Required(NAMED(startBattleMusic, winBattleMusic, loseBattleMusic));
+    fields.Required(NAMED(menuButton, menuNoticeIcon));
     fields.Action("ChooseBattle", &BattleState::ChooseBattle);
     fields.Action("StartBattle", &BattleState::StartBattle);
     fields.Action("OnWinBattle", &BattleState::OnWinBattle);
     fields.Action("OnLoseBattle", &BattleState::OnLoseBattle);
+    fields.Action("ShowMenuPopup", &BattleState::ShowMenuPopup);
+    fields.Action("ShowSettingPopup", &BattleState::ShowSettingPopup);
+    fields.Action("ShowRatingPopup", &BattleState::ShowRatingPopup);
     fields.Action("OnOpenPausePopup", &BattleState::OnOpenPausePopup);
     fields.Action("ActiveSpawnUnit0ButtonTutorial", &BattleState::ActiveSpawnUnit0ButtonTutorial);
 }
@@ -48,6 +56,17 @@ void BattleState::OnShown() {
     StartGame(DATA->CurrentBattleIndex());
     ShowPlayScreen(false);
     BATTLE->ShowBattleUI(*battleUITransform);
+    ShowNewVersionPopup();
+    ShowMenuNotice();
+    EventBus::StartListening("MenuNoticeChange", this, &BattleState::ShowMenuNotice);
+}
+
+void BattleState::OnHidden() {
+    EventBus::StopListening("MenuNoticeChange", this, &BattleState::ShowMenuNotice);
+}
+
+void BattleState::ShowMenuNotice() {
+    menuNoticeIcon->SetActive(MenuPopup::HaveNotice());
 }
 
 Age& BattleState::ChosenAge() const {
@@ -163,6 +182,22 @@ void BattleState::CheckBattleRewardsAttackBase() const {
     const float shareLeft = health.GetCurrentValue() / health.GetCalculatedBaseValue();
     for (const BattleChest* chest : ChosenAge().battleChests)
         if (chest->IsEarnedAt(shareLeft)) chest->SetCanCollect(true);
+}
+
+void BattleState::ShowMenuPopup() {
+    POPUP->ShowPopup(POPUP->menuPopup).menuPanel->SetPosition(menuButton->Position());
+}
+
+void BattleState::ShowSettingPopup() {
+    POPUP->ShowPopup(POPUP->settingPopup);
+}
+
+void BattleState::ShowRatingPopup() {
+    POPUP->ShowPopup(POPUP->appRatingPopup);
+}
+
+void BattleState::ShowNewVersionPopup() {
+    if (!std::exchange(POPUP->isShowNewVersionPopup, true)) POPUP->ShowPopup(POPUP->newVersionPopup);
 }
 
 void BattleState::OnOpenPausePopup() {

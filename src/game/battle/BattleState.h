@@ -16,6 +16,7 @@ class BattleState : public State {
 public:
     void Describe(Fields& fields) override;
     void OnShown() override;
+    void OnHidden() override;
 
     /// Steps to an earlier or later battle.
     void ChooseBattle(int amount);
@@ -25,6 +26,11 @@ public:
     void OnWinBattle() { OnBattleFinish(BattleStatus::Win); }
     void OnLoseBattle() { OnBattleFinish(BattleStatus::Lose); }
 
+    void ShowMenuPopup();
+    void ShowSettingPopup();
+    void ShowRatingPopup();
+    /// Once in a run.
+    void ShowNewVersionPopup();
     void OnOpenPausePopup();
     void ActiveSpawnUnit0ButtonTutorial(bool shown);
 
@@ -36,6 +42,7 @@ private:
     Age& ChosenAge() const;
     void StartGame(int battleIndex);
     void ShowBattleChoice();
+    void ShowMenuNotice();
     void ShowPlayScreen(bool playing);
     void ReportStart() const;
     void ShowBattleUI();
@@ -46,6 +53,8 @@ private:
     ModifiableValue<float> foodProduction;
     Handle<Node> startUI;
     Handle<Node> playUI;
+    Handle<Node> menuButton;
+    Handle<Node> menuNoticeIcon;
     Handle<Node> battleUITransform;
     Handle<Text> battleIdText;
     Handle<ButtonStatus> previousBattleButton, nextBattleButton;

@@ -26,7 +26,8 @@ void DataController::Describe(Fields& fields) {
     fields.Required(NAMED(playProgressUnlockConditions, masteryUnlockConditions, unlockConditionsShowPanel));
     fields.Required(NAMED(dayLocalizedString, hourLocalizedString, minuteLocalizedString, secondLocalizedString));
     fields.Required(NAMED(noInternetLocalizedString, signInSuccessfullyLocalizedString));
-    fields.Required(NAMED(signOutSuccessfullyLocalizedString, saveDataSuccessfullyLocalizedString, loadingStatusCanvas));
+    fields.Required(
+        NAMED(signOutSuccessfullyLocalizedString, saveDataSuccessfullyLocalizedString, loadingStatusCanvas));
     fields.Action("LoadRemoteConfig", &DataController::LoadRemoteConfig);
 }
 

@@ -1,4 +1,5 @@
 #include "game/evolution/EvolutionState.h"
+#include "game/account/AccountPopups.h"
 
 #include "engine/ui/ScrollView.h"
 #include "game/campaign/Timeline.h"
@@ -77,6 +78,7 @@ void EvolutionState::OnEvolve() {
 void EvolutionState::AnnounceEvolution() {
     UIC->blockScreenCanvas->SetActive(false);
     EventBus::EmitEvent("OnEvolve");
+    ShowCloudSavePrompt();
 }
 
 void EvolutionState::OnTravelToNextTimeline() {

@@ -41,7 +41,8 @@ void InAppUpdateController::ShowAppUpdatePopup() {
 
 bool InAppUpdateController::HasNewerVersion(std::string_view configVersionString,
                                             std::string_view currentVersionString) {
-    const std::vector<unsigned> config = ComponentsOf(configVersionString), current = ComponentsOf(currentVersionString);
+    const std::vector<unsigned> config = ComponentsOf(configVersionString),
+                                current = ComponentsOf(currentVersionString);
     if (config.empty() || current.empty())
         LogError("Cannot compare the versions \"{:.40}\" and \"{}\"", configVersionString, currentVersionString);
     const auto [inConfig, inCurrent] = std::ranges::mismatch(config, current);

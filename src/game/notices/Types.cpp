@@ -7,7 +7,8 @@
 namespace game {
 
 void RegisterNoticeTypes(TypeRegistry& types) {
-    types.Add<InAppUpdateController, NoInternetPopup, UpdatePopup>(); types.Add<AppRatingPopup, NewVersionNoticeItem, NewVersionPopup>();
+    types.Add<InAppUpdateController, NoInternetPopup, UpdatePopup>();
+    types.Add<AppRatingPopup, NewVersionNoticeItem, NewVersionPopup>();
 }
 
 } // namespace game

@@ -1,20 +1,20 @@
 #include "game/ui/PopupController.h"
 
+#include "game/account/AccountPopups.h"
 #include "game/ads/AdWidgets.h"
 #include "game/battle/BattlePopups.h"
 #include "game/cards/StatCardsState.h"
 #include "game/cards/UpgradeSkillCardPopup.h"
 #include "game/chests/BattleChestsProgressBar.h"
-#include "game/evolution/AgeInformationUI.h"
-#include "game/summons/SummonUI.h"
-#include "game/summons/SummonedPopup.h"
-#include "game/account/AccountPopups.h"
 #include "game/core/Utilities.h"
+#include "game/evolution/AgeInformationUI.h"
 #include "game/menu/MenuPopup.h"
 #include "game/menu/SettingPopup.h"
 #include "game/notices/AppRatingPopup.h"
 #include "game/notices/BlockingPopups.h"
 #include "game/notices/NewVersionPopup.h"
+#include "game/summons/SummonUI.h"
+#include "game/summons/SummonedPopup.h"
 
 namespace game {
 

@@ -43,7 +43,9 @@ protected:
     }
 
     std::optional<std::string> CloudFile() const { return Platform().files->Read(path); }
-    static auto HoldsGems(const std::string& gems) { return Optional(ContainsRegex("\"Gems\",\\s*\"Value\": \"" + gems + '"')); }
+    static auto HoldsGems(const std::string& gems) {
+        return Optional(ContainsRegex("\"Gems\",\\s*\"Value\": \"" + gems + '"'));
+    }
 
     std::string path;
 };
@@ -176,6 +178,12 @@ TEST_F(CloudSaveTest, TheSettingsSignInSaveAndSignOut) {
     EXPECT_TRUE(FIREBASE_SERVICE->IsSignedIn());
     Play("network on\ntap YesButton\nwait 1\nuntil SignInButton 0");
     EXPECT_FALSE(IsShown("CopyUidTextButton"));
+}
+
+TEST_F(CloudSaveTest, AnEvolutionEndsWithThePrompt) {
+    Play("set Coins \"1000000\"\nset Number_Of_Time_Play_Battle 9");
+    StartGame();
+    Play("tap EvolutionTab\nwait 1\ntap EvolveButton\nuntil SignInPromptPopup/GoogleButton 3");
 }
 
 TEST_F(CloudSaveTest, EachPromptComesUntilItIsTurnedOff) {

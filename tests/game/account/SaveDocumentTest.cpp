@@ -1,4 +1,6 @@
 #include "game/account/SerializedPrefs.h"
+#include "game/campaign/Timeline.h"
+#include "game/chests/BattleChest.h"
 #include "game/core/DataController.h"
 #include "support/GameTest.h"
 
@@ -31,17 +33,21 @@ TEST_F(SaveDocumentTest, AnEmptySaveExportsEveryKeyInOrderWithItsDefault) {
                 "Number_Of_Times_Received_Gem_Free=0 Number_Of_Times_Received_Gem_Ads=0 FirstTimeRate=0 "
                 "Ads_Summon_Button_0_Number=0 Story_Show=0 Summon_Insurance_Amount=10 Card_Amount=0",
                 "Tutorial_X2_Speed_Button_Completed=0 Timeline_0_UnLocked=1 Timeline_1_UnLocked=0",
+                "Club_Opened=0 Club_Level=0 Club_Amount=0 Club_Max_Amount=0 Club_Is_New_Card=1 "
+                "Club_Checked_Information=0",
+                "Burn_Skill_Card_Opened=0 Burn_Skill_Card_Level=0 Burn_Skill_Card_Amount=0 Burn_Skill_Card_Star=0 "
+                "Skill_Card_Burn_Max_Amount=0 Skill_Card_Burn_Is_New_Card=1 Skill_Card_Burn_Checked_Information=0",
                 "Notice_Cloud_Viewed=0 Skip_Time_Mastery_Node_Button_Ads_Amount=0"});
     ExpectRuns(prefs.StringPrefs,
-               {"Skip_Time_Mastery_Node_Button_Time_Reset_Ads= ",
-                "Shop_Unlock_Condition_Panel_Showed=False",
-                "Daily_Missions_Time_Reset= Daily_Missions_Id_Today= ",
-                "Allies_Opened_Id=0",
-                "EventNinjaScroll=0",
+               {"Skip_Time_Mastery_Node_Button_Time_Reset_Ads= ", "Shop_Unlock_Condition_Panel_Showed=False",
+                fmt::format("Battle_Rewards_{0}_Can_Collect=False Battle_Rewards_{0}_Collected=False",
+                            DATA->AgeInUse().battleChests.at(0)->id),
+                "Daily_Missions_Time_Reset= Daily_Missions_Id_Today= ", "Allies_Opened_Id=0", "EventNinjaScroll=0",
                 "ScifiEventSerumTube=0 Coins=0 EnhancementPotion=0 Gems=0 BlueGem=0 PurpleTicket=0",
-                "Gem_Free_Button_Time_Reset= Ads_Summon_Button_0_Time_Reset= ",
+                "Gem_Free_Button_Time_Reset= Ads_Summon_Button_0_Time_Reset= Skill_Card_Slot_0= ",
                 "Save_Data_Prompt_Popup_Show_Again=True Sign_In_Prompt_Popup_Show_Again=True"});
-    EXPECT_THAT(DATA->DataToJson(), ContainsRegex(R"(^\{\s+"IntegerPrefs": \[\s+\{\s+"Key": .*"FloatPrefs": \[\],\s+"Str)"));
+    EXPECT_THAT(DATA->DataToJson(),
+                ContainsRegex(R"(^\{\s+"IntegerPrefs": \[\s+\{\s+"Key": .*"FloatPrefs": \[\],\s+"Str)"));
 }
 
 TEST_F(SaveDocumentTest, ExportWipeAndImportGiveBackEveryExportedKeyAndNoOther) {
@@ -65,10 +71,11 @@ TEST_F(SaveDocumentTest, ExportWipeAndImportGiveBackEveryExportedKeyAndNoOther) 
 TEST_F(SaveDocumentTest, ADocumentIsAppliedWholeOrNotAtAll) {
     StartGame();
     const platform::PreferenceMap before = Prefs().All();
-    for (const char* bad : {"", "[]", "null", R"({"IntegerPrefs": {}})", R"({"IntegerPrefs": [{"Value": 1}]})",
-                            R"({"IntegerPrefs": [{"Key": "A", "Value": 1.5}]})",
-                            R"({"IntegerPrefs": [{"Key": "A", "Value": 3000000000}]})",
-                            R"({"IntegerPrefs": [{"Key": "A", "Value": 1}], "StringPrefs": [{"Key": "B", "Value": 1}]})"}) {
+    for (const char* bad :
+         {"", "[]", "null", R"({"IntegerPrefs": {}})", R"({"IntegerPrefs": [{"Value": 1}]})",
+          R"({"IntegerPrefs": [{"Key": "A", "Value": 1.5}]})",
+          R"({"IntegerPrefs": [{"Key": "A", "Value": 3000000000}]})",
+          R"({"IntegerPrefs": [{"Key": "A", "Value": 1}], "StringPrefs": [{"Key": "B", "Value": 1}]})"}) {
         EXPECT_FALSE(DATA->LoadDataFromJson(bad)) << bad;
         EXPECT_EQ(Prefs().All(), before) << bad;
     }

@@ -11,7 +11,10 @@ using namespace testing;
 
 class AdsTest : public support::GameTest {
 protected:
-    void Offer() { ADS->ShowRewardedAd({}, [this] { ++paid; }, "x2_speed"); }
+    void Offer() {
+        ADS->ShowRewardedAd(
+            {}, [this] { ++paid; }, "x2_speed");
+    }
 
     /// Asks for an interstitial and closes it. The callback must run once, either way.
     bool ShowsInterstitial() {
@@ -118,7 +121,8 @@ TEST_F(AdsTest, AnInterstitialNeedsEveryRuleToHold) {
 
 TEST_F(AdsTest, TheLocalRulesServeForAnEmptyOrBrokenRemoteValue) {
     Play("set Current_Timeline 1\nset Number_Of_Time_Play_Battle 99");
-    for (const auto& [remote, shows] : {std::pair("", true), {"{nonsense", true}, {R"({"show": 7})", true}, {"{}", false}}) {
+    for (const auto& [remote, shows] :
+         {std::pair("", true), {"{nonsense", true}, {R"({"show": 7})", true}, {"{}", false}}) {
         support::ServeRemoteConfig({{"interstitial_info", remote}});
         Restart();
         EXPECT_EQ(ShowsInterstitial(), shows) << remote;

@@ -1,7 +1,9 @@
 #include "game/ads/AdsController.h"
 #include "game/analytics/ZelkController.h"
+#include "game/battle/BattleState.h"
 #include "game/core/DataController.h"
 #include "game/items/Resource.h"
+#include "game/ui/GameStateController.h"
 #include "support/GameTest.h"
 #include "support/Services.h"
 
@@ -25,6 +27,39 @@ protected:
     support::ZelkServer server;
 };
 
+TEST_F(AnalyticsTest, ABattleWithADoubledPayoutReachesAllThreeSinks) {
+    Play("set Food_Production_Level 60");
+    StartGame();
+    PlayBattle();
+    const std::int64_t coins = 2 * GAME_STATE->battleState->coinsCollected;
+    Play("tap WinPopup/X2CoinButton\ntap AdClickButton");
+    WatchAd();
+    Wait(3);
+    EXPECT_EQ(DATA->coin->Quantity(), coins);
+
+    EXPECT_THAT(support::HostedEvents(),
+                ElementsAre("level_start level_name=0_0", "track_level level_name=0_0 Start=1",
+                            "first_win level_name=0_0 numValue=0", "track_level level_name=0_0 Win=1",
+                            "ad_impression ad_platform=AppLovin ad_source=Test ad_unit_name=e0f0000000000001 "
+                            "ad_format=REWARDED value=0.0125 currency=USD",
+                            "track_ads_reward source=win_collect_x2_coin adviewed=1", "level_end level_name=0_0",
+                            "track_ads_reward source=win_collect_x2_coin adshow=1",
+                            fmt::format("earn_virtual_currency virtual_currency_name=Coin value={} item_name=win_popup",
+                                        coins)));
+    EXPECT_THAT(support::AttributionRecords(),
+                ElementsAre("eon001", "applovin_max_sdk revenue=0.0125 currency=USD network=Test "
+                                      "unit=e0f0000000000001 placement=win_collect_x2_coin"));
+    const std::string ad = Queued("ads_log", "adType=2 adWhere=win_collect_x2_coin") + " actionType=";
+    EXPECT_THAT(
+        server.Events(*player),
+        ElementsAre("level_log currentLevel=0_0 levelStatus=start duration=0 group= subGroup= userType=f",
+                    StartsWith("level_log currentLevel=0_0 levelStatus=win "),
+                    Queued("ad_impression_log", "adPlatform=AppLovin adSource=Test adType=REWARDED value=0.0125"),
+                    ad + "2", ad + "3", ad + "1",
+                    Queued("resource_log",
+                           fmt::format("flowType=1 currency=Coin source= sourceDetail=win_popup amount={}", coins))));
+}
+
 TEST_F(AnalyticsTest, ACurrencyReportsOnlyWithAPlacementAndAGainOnlyAboveZero) {
     StartGame();
     DATA->gem->Add(0, nullptr, nullptr, {}, "nothing");
@@ -35,7 +70,10 @@ TEST_F(AnalyticsTest, ACurrencyReportsOnlyWithAPlacementAndAGainOnlyAboveZero) {
     EXPECT_THAT(support::HostedEvents(),
                 ElementsAre("earn_virtual_currency virtual_currency_name=Gem value=7 item_name=gift",
                             "spend_virtual_currency virtual_currency_name=PurpleTicket value=250 item_name=summon"));
-    EXPECT_THAT(server.Events(*player), ElementsAre(Queued("resource_log", "flowType=1 currency=Gem source= sourceDetail=gift amount=7"), Queued("resource_log", "flowType=2 currency=PurpleTicket source= sourceDetail=summon amount=250")));
+    EXPECT_THAT(
+        server.Events(*player),
+        ElementsAre(Queued("resource_log", "flowType=1 currency=Gem source= sourceDetail=gift amount=7"),
+                    Queued("resource_log", "flowType=2 currency=PurpleTicket source= sourceDetail=summon amount=250")));
 }
 
 TEST_F(AnalyticsTest, EachMilestoneIsSentOnce) {

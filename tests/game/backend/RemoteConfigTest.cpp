@@ -43,16 +43,18 @@ TEST_F(RemoteConfigTest, TheLocalTextsServeOfflineWithoutABackendAndAmongGarbage
     Play("network off");
     StartGame();
     const std::vector<EnemyWave> local = FirstWaves();
+    PlayBattle();
     EXPECT_GT(local.size(), 1u);
-    EXPECT_TRUE(Prefs().HasKey("Battles_Needed_To_Show_Interstitial")) << "the loaded event was not raised";
+    EXPECT_TRUE(Prefs().HasKey("Time_Reset_Interstitial")) << "the loaded event was not raised";
 
     Relaunch();
-    Prefs().DeleteKey("Battles_Needed_To_Show_Interstitial");
+    Prefs().DeleteKey("Time_Reset_Interstitial");
     Configure("standIns: {backend: {available: false}}");
     StartGame();
     EXPECT_EQ(FirstWaves(), local);
     EXPECT_TRUE(log.Contains("Could not resolve all Firebase dependencies: UnavailableOther"));
-    EXPECT_FALSE(Prefs().HasKey("Battles_Needed_To_Show_Interstitial"));
+    EXPECT_FALSE(Prefs().HasKey("Time_Reset_Interstitial"));
+    PlayBattle();
 
     for (const char* garbage : {"<html>", "[1]", "null", "7"}) {
         std::map<std::string, std::string> values;
@@ -61,6 +63,7 @@ TEST_F(RemoteConfigTest, TheLocalTextsServeOfflineWithoutABackendAndAmongGarbage
         Restart();
         EXPECT_EQ(FirstWaves(), local) << garbage;
     }
+    PlayBattle();
 }
 
 } // namespace

@@ -1,6 +1,4 @@
 #include "game/core/AudioController.h"
-#include "game/menu/MenuPopup.h"
-#include "game/menu/SettingPopup.h"
 #include "game/ui/PopupController.h"
 #include "support/GameTest.h"
 
@@ -9,10 +7,7 @@ namespace {
 
 class MenuTest : public support::GameTest {
 protected:
-    void OpenMenu() {
-        POPUP->ShowPopup(POPUP->menuPopup);
-        Wait(1);
-    }
+    void OpenMenu() { Play("tap MenuButton\nwait 1"); }
     void OpenSettings() {
         OpenMenu();
         Play("tap SettingsEntry\nwait 1");
@@ -22,12 +17,13 @@ protected:
 TEST_F(MenuTest, TheBadgesClearOnceTheNewsIsReadAndTheGameRated) {
     StartGame();
     OpenMenu();
-    Play("until NewVersionNoticeIcon 0\ntap NewsEntry\nwait 1\nuntil NewBadge 0\ntap NewVersionPopup/CloseButton\nwait 1");
-    EXPECT_TRUE(MenuPopup::HaveNotice());
+    Play("until NewVersionNoticeIcon 0\ntap NewsEntry\nwait 1\nuntil NewBadge 0\ntap NewVersionPopup/CloseButton\nwait "
+         "1");
+    EXPECT_TRUE(IsShown("MenuNoticeIcon"));
     OpenMenu();
     EXPECT_FALSE(IsShown("NewVersionNoticeIcon"));
     Play("until RewardAfterRatingHint 0\ntap RatingEntry\nwait 1\ntap Star1\nwait 2");
-    EXPECT_FALSE(MenuPopup::HaveNotice());
+    EXPECT_FALSE(IsShown("MenuNoticeIcon"));
     OpenMenu();
     EXPECT_FALSE(IsShown("RewardAfterRatingHint"));
     Play("tap NewsEntry\nwait 1");

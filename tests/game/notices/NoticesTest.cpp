@@ -12,8 +12,9 @@ using NoticesTest = support::GameTest;
 
 TEST_F(NoticesTest, TheFirstComponentThatDiffersDecidesWhichVersionIsNewer) {
     const std::tuple<const char*, const char*, bool> cases[] = {
-        {"1.4.0", "1.3.9", true},  {"1.10", "1.9.5", true}, {"2", "1.9", true}, {"1.2.9", "1.3.0", false},
-        {"1.3.0", "1.3.0", false}, {"1.3.0.1", "1.3.0", false}, {"2.x", "1.0", false}, {"2.0", "1.", false}, {"", "1", false},
+        {"1.4.0", "1.3.9", true},  {"1.10", "1.9.5", true},   {"2", "1.9", true},
+        {"1.2.9", "1.3.0", false}, {"1.3.0", "1.3.0", false}, {"1.3.0.1", "1.3.0", false},
+        {"2.x", "1.0", false},     {"2.0", "1.", false},      {"", "1", false},
     };
     for (const auto& [config, current, newer] : cases)
         EXPECT_EQ(InAppUpdateController::HasNewerVersion(config, current), newer) << config << " and " << current;
@@ -50,6 +51,13 @@ TEST_F(NoticesTest, AnyFirstRatingPaysAndOnlyFiveStarsOpenTheStore) {
     EXPECT_FALSE(IsShown("Hand"));
     Play("tap Star5\nwait 2\nexpect Gems \"40\"");
     EXPECT_TRUE(log.Contains("market://"));
+}
+
+TEST_F(NoticesTest, TheHomePageOffersTheNewsOnceInARun) {
+    Play("until NewVersionPopup/CloseButton\nwait 1\ntap NewVersionPopup/CloseButton\nwait 1");
+    Scenes().Load("Game");
+    Wait(1);
+    EXPECT_EQ(POPUP->Top(), nullptr);
 }
 
 TEST_F(NoticesTest, TheNoInternetPopupHoldsTheGameUntilTheNetworkIsBack) {
