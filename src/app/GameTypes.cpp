@@ -20,6 +20,7 @@ void RegisterFeatures() {
     REGISTER(Chest);
     REGISTER(Core);
     REGISTER(Effect);
+    REGISTER(Dungeon);
     REGISTER(Evolution);
     REGISTER(Interface);
     REGISTER(Item);

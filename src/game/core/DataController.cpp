@@ -5,6 +5,7 @@
 #include "game/campaign/Timeline.h"
 #include "game/chests/BattleChest.h"
 #include "game/core/Utilities.h"
+#include "game/dungeons/Dungeon.h"
 #include "game/items/Resource.h"
 #include "game/notices/InAppUpdateController.h"
 #include "game/ui/UIController.h"
@@ -20,7 +21,7 @@ constexpr int TARGET_FRAME_RATE = 60;
 }
 
 void DataController::Describe(Fields& fields) {
-    fields.Required(NAMED(limitedTimeline, timelines, preBattleUpgrades));
+    fields.Required(NAMED(limitedTimeline, timelines, dungeons, preBattleUpgrades));
     fields.Check(!timelines.empty(), "timelines", "at least one is needed");
     fields.Required(NAMED(items, coin, gem, enhancementPotion, purpleTicket));
     fields.Required(NAMED(playProgressUnlockConditions, masteryUnlockConditions, unlockConditionsShowPanel));
@@ -125,6 +126,9 @@ void DataController::LoadDocuments(const DocumentSource& textOf) {
     for (std::size_t i = 0; i < timelines.size(); ++i)
         load(fmt::format("timeline_{}_enemy_wave_data", i),
              [&](const Json& document) { timelines[i]->LoadEnemyWaveData(document); });
+    for (Dungeon* dungeon : dungeons)
+        load(fmt::format("dungeon_{}_enemy_wave_data", dungeon->id),
+             [&](const Json& document) { dungeon->LoadEnemyWaveData(document); });
 }
 
 void DataController::LoadDeviceIdData(const Json& document) {

@@ -9,6 +9,7 @@
 namespace game {
 
 class Age;
+class Dungeon;
 class Item;
 class MasteryUnlockCondition;
 class PlayProgressUnlockCondition;
@@ -106,6 +107,7 @@ public:
 
     std::vector<Item*> items;
     std::vector<Timeline*> timelines;
+    std::vector<Dungeon*> dungeons;
     std::vector<PreBattleUpgrade*> preBattleUpgrades;
     std::vector<PlayProgressUnlockCondition*> playProgressUnlockConditions;
     std::vector<MasteryUnlockCondition*> masteryUnlockConditions;

@@ -5,6 +5,7 @@
 #include "game/cards/SkillCardsState.h"
 #include "game/cards/StatCardsState.h"
 #include "game/core/AudioController.h"
+#include "game/dungeons/DungeonState.h"
 #include "game/evolution/EvolutionState.h"
 #include "game/shop/ShopState.h"
 #include "game/unlocks/UnlockCondition.h"
@@ -49,7 +50,7 @@ void MainNavigationButton::ShowSelected(bool selected, bool animated) {
 void GameStateController::Describe(Fields& fields) {
     fields.Required(NAMED(skillCardsState, statCardsState, shopState));
     fields.Required(NAMED(currentMainGamePanelId, mainNavigationButtons, navigationButtonClickSound));
-    fields.Required(NAMED(battleState, evolutionState));
+    fields.Required(NAMED(battleState, dungeonState, evolutionState));
     fields.Action("OnClickNavigationButton", &GameStateController::OnClickNavigationButton);
 }
 

@@ -49,6 +49,7 @@ public:
     Handle<class StatCardsState> statCardsState;
     Handle<class ShopState> shopState;
 
+    Handle<class DungeonState> dungeonState;
     Handle<class BattleState> battleState;
     Handle<class EvolutionState> evolutionState;
 

@@ -7,6 +7,8 @@
 #include "game/cards/UpgradeSkillCardPopup.h"
 #include "game/chests/BattleChestsProgressBar.h"
 #include "game/core/Utilities.h"
+#include "game/dungeons/DungeonInforPopup.h"
+#include "game/dungeons/DungeonResultPopups.h"
 #include "game/evolution/AgeInformationUI.h"
 #include "game/menu/MenuPopup.h"
 #include "game/menu/SettingPopup.h"
@@ -23,6 +25,7 @@ void PopupController::Describe(Fields& fields) {
     fields.Required(NAMED(upgradeSkillCardPopup, changeSkillSlotPopup, upgradeStatCardPopup));
     fields.Required(NAMED(summonedPopup, summonProbabilityPopup, summonInsurancePopup));
     fields.Required(NAMED(winPopup, losePopup, pauseBattlePopup, battleChestInforPopup, ageInformationPopup));
+    fields.Required(NAMED(dungeonInforPopup, skipDungeonPopup, dungeonWinPopup, dungeonLosePopup, pauseDungeonPopup));
     fields.Required(NAMED(adNotReadyYetPopup));
     fields.Required(NAMED(signInPopup, signInPromptPopup, saveDataPromptPopup));
     fields.Required(NAMED(restoreSaveDataPopup, noDataSavedPopup, signOutPopup));

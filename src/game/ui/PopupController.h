@@ -46,6 +46,11 @@ public:
     Template<class SummonInsurancePopup> summonInsurancePopup;
 
     // Dungeons
+    Template<class DungeonInforPopup> dungeonInforPopup;
+    Template<class SkipDungeonPopup> skipDungeonPopup;
+    Template<class DungeonWinPopup> dungeonWinPopup;
+    Template<class DungeonLosePopup> dungeonLosePopup;
+    Template<class PauseDungeonPopup> pauseDungeonPopup;
 
     // Events
 

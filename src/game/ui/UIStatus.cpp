@@ -3,9 +3,6 @@
 #include "game/ui/ButtonPress.h"
 
 namespace game {
-namespace {
-constexpr Color OFF_TEXT{1, 38.0f / 255, 38.0f / 255};
-}
 
 void UIStatus::Describe(Fields& fields) {
     fields.Optional(NAMED(image, onSprite, offSprite, text));
@@ -13,7 +10,7 @@ void UIStatus::Describe(Fields& fields) {
 
 void UIStatus::Init(bool isOn) {
     if (image) image->sprite = isOn ? onSprite : offSprite;
-    if (text) text->color = isOn ? Color::White() : OFF_TEXT;
+    if (text) text->color = TextColor(isOn);
 }
 
 void ButtonStatus::Describe(Fields& fields) {
