@@ -98,6 +98,23 @@ TEST_F(CloudSaveTest, ALaterSignInWithoutACloudFileStartsANewGame) {
     EXPECT_EQ(FIREBASE_SERVICE->NumberOfSignedIn(), 2);
 }
 
+TEST_F(CloudSaveTest, ASaveReachesASecondProfileThroughASharedBucket) {
+    const support::ScratchFolder bucket;
+    const std::string settings = fmt::format("standIns: {{storage: {{folder: '{}'}}}}", bucket.path.string());
+    Configure(settings);
+    Start(0);
+    SignIn();
+    Play("tap YesButton\nwait 1");
+
+    options.profile /= "second";
+    Relaunch();
+    Configure(settings);
+    StartGame();
+    SignIn();
+    Play("tap RestoreButton\nwait 1");
+    Expect("5", "Loading");
+}
+
 TEST_F(CloudSaveTest, NoFailureTouchesEitherSave) {
     Start(1);
     const struct {

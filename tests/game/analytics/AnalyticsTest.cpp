@@ -4,6 +4,7 @@
 #include "game/core/DataController.h"
 #include "game/items/Resource.h"
 #include "game/ui/GameStateController.h"
+#include "platform/Device.h"
 #include "support/GameTest.h"
 #include "support/Services.h"
 
@@ -74,6 +75,19 @@ TEST_F(AnalyticsTest, ACurrencyReportsOnlyWithAPlacementAndAGainOnlyAboveZero) {
         server.Events(*player),
         ElementsAre(Queued("resource_log", "flowType=1 currency=Gem source= sourceDetail=gift amount=7"),
                     Queued("resource_log", "flowType=2 currency=PurpleTicket source= sourceDetail=summon amount=250")));
+}
+
+TEST_F(AnalyticsTest, AListedTestDeviceUsesTheDevelopmentHost) {
+    const support::ZelkServer development;
+    const auto requestsWhenListing = [&](const std::string& id) {
+        support::ServeRemoteConfig({{"deviceid_data", fmt::format(R"({{"deviceId": ["{}"]}})", id)}});
+        Relaunch();
+        Configure(fmt::format("ZelkSettings: {{hosts: {{zelkDev: '{}'}}}}", development.Url()));
+        StartGame();
+        return development.Requests().size();
+    };
+    EXPECT_EQ(requestsWhenListing("another"), 0u);
+    EXPECT_GT(requestsWhenListing(Platform().device->Info().uniqueId), 0u);
 }
 
 TEST_F(AnalyticsTest, EachMilestoneIsSentOnce) {
