@@ -9,6 +9,9 @@
 #include "game/cards/StatCard.h"
 #include "game/chests/BattleChest.h"
 #include "game/core/DataController.h"
+#include "game/dungeons/Dungeon.h"
+#include "game/dungeons/DungeonState.h"
+#include "game/dungeons/DungeonTypeUI.h"
 #include "game/notices/NewVersionPopup.h"
 #include "game/ui/GameStateController.h"
 #include "game/ui/PopupController.h"
@@ -16,6 +19,14 @@
 
 namespace game {
 namespace {
+
+/// In the order of their page.
+std::vector<const Dungeon*> ListedDungeons() {
+    std::vector<const Dungeon*> dungeons;
+    for (const MainDungeonTypeUI* group : GAME_STATE->dungeonState->mainDungeonTypeUis)
+        dungeons.insert(dungeons.end(), group->dungeons.begin(), group->dungeons.end());
+    return dungeons;
+}
 
 void AddIntegers(SerializedPrefs& prefs) {
     prefs.AddInt("Number_Of_Time_Play_Battle");
@@ -58,6 +69,12 @@ void AddIntegers(SerializedPrefs& prefs) {
     for (const NewVersionNoticeItem* notice : POPUP->newVersionPopup->newVersionNoticeItems)
         prefs.AddInt("Notice_" + notice->id + "_Viewed");
     prefs.AddInt("Skip_Time_Mastery_Node_Button_Ads_Amount");
+    for (const Dungeon* dungeon : ListedDungeons()) {
+        prefs.AddInt(fmt::format("Dungeon_{}_Chapter", dungeon->id));
+        prefs.AddInt(fmt::format("Dungeon_{}_Ads_Enter_Button_Number", dungeon->id));
+        for (const DungeonChapterInfor* chapter : dungeon->chaptersInfor)
+            prefs.AddInt(fmt::format("Dungeon_{}_Chapter_{}_Completed", chapter->dungeonId, chapter->chapterId));
+    }
 }
 
 void AddStrings(SerializedPrefs& prefs) {
@@ -77,6 +94,11 @@ void AddStrings(SerializedPrefs& prefs) {
     prefs.AddString("EventNinjaScroll", "0");
     for (const char* key : {"ScifiEventSerumTube", "Coins", "EnhancementPotion", "Gems", "BlueGem", "PurpleTicket"})
         prefs.AddString(key, "0");
+    for (const Dungeon* dungeon : ListedDungeons()) {
+        prefs.AddString(dungeon->key->id + "_Amount", "0");
+        prefs.AddString(fmt::format("Dungeon_{}_Ads_Enter_Button_Time_Reset", dungeon->id));
+        prefs.AddString(dungeon->key->id + "_Time_Reset");
+    }
     prefs.AddString("Gem_Free_Button_Time_Reset");
     prefs.AddString("Ads_Summon_Button_0_Time_Reset");
     for (const SkillCardSlot* slot : GAME_STATE->skillCardsState->skillCardSlots)

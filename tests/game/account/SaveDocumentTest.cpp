@@ -37,13 +37,15 @@ TEST_F(SaveDocumentTest, AnEmptySaveExportsEveryKeyInOrderWithItsDefault) {
                 "Club_Checked_Information=0",
                 "Burn_Skill_Card_Opened=0 Burn_Skill_Card_Level=0 Burn_Skill_Card_Amount=0 Burn_Skill_Card_Star=0 "
                 "Skill_Card_Burn_Max_Amount=0 Skill_Card_Burn_Is_New_Card=1 Skill_Card_Burn_Checked_Information=0",
-                "Notice_Cloud_Viewed=0 Skip_Time_Mastery_Node_Button_Ads_Amount=0"});
+                "Notice_Cloud_Viewed=0 Skip_Time_Mastery_Node_Button_Ads_Amount=0",
+                "Dungeon_0_Chapter=0 Dungeon_0_Ads_Enter_Button_Number=0 Dungeon_0_Chapter_0_Completed=0"});
     ExpectRuns(prefs.StringPrefs,
                {"Skip_Time_Mastery_Node_Button_Time_Reset_Ads= ", "Shop_Unlock_Condition_Panel_Showed=False",
                 fmt::format("Battle_Rewards_{0}_Can_Collect=False Battle_Rewards_{0}_Collected=False",
                             DATA->AgeInUse().battleChests.at(0)->id),
                 "Daily_Missions_Time_Reset= Daily_Missions_Id_Today= ", "Allies_Opened_Id=0", "EventNinjaScroll=0",
                 "ScifiEventSerumTube=0 Coins=0 EnhancementPotion=0 Gems=0 BlueGem=0 PurpleTicket=0",
+                "Dungeon_0_Key_Amount=0 Dungeon_0_Ads_Enter_Button_Time_Reset= Dungeon_0_Key_Time_Reset= ",
                 "Gem_Free_Button_Time_Reset= Ads_Summon_Button_0_Time_Reset= Skill_Card_Slot_0= ",
                 "Save_Data_Prompt_Popup_Show_Again=True Sign_In_Prompt_Popup_Show_Again=True"});
     EXPECT_THAT(DATA->DataToJson(),

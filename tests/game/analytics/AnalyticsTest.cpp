@@ -77,17 +77,13 @@ TEST_F(AnalyticsTest, ACurrencyReportsOnlyWithAPlacementAndAGainOnlyAboveZero) {
                     Queued("resource_log", "flowType=2 currency=PurpleTicket source= sourceDetail=summon amount=250")));
 }
 
-TEST_F(AnalyticsTest, AListedTestDeviceUsesTheDevelopmentHost) {
-    const support::ZelkServer development;
-    const auto requestsWhenListing = [&](const std::string& id) {
-        support::ServeRemoteConfig({{"deviceid_data", fmt::format(R"({{"deviceId": ["{}"]}})", id)}});
-        Relaunch();
-        Configure(fmt::format("ZelkSettings: {{hosts: {{zelkDev: '{}'}}}}", development.Url()));
-        StartGame();
-        return development.Requests().size();
-    };
-    EXPECT_EQ(requestsWhenListing("another"), 0u);
-    EXPECT_GT(requestsWhenListing(Platform().device->Info().uniqueId), 0u);
+TEST_F(AnalyticsTest, OnlyAListedTestDeviceRestartsTheSdkInDevelopment) {
+    StartGame();
+    EXPECT_EQ(server.Requests("/api/auth/sdk/login").size(), 2u);
+    EXPECT_FALSE(log.Contains("Zelk Environment: Development"));
+    support::ServeRemoteConfig({{"deviceid_data", R"({"deviceId": [")" + Platform().device->Info().uniqueId + "\"]}"}});
+    Restart();
+    EXPECT_TRUE(log.Contains("Zelk Environment: Development"));
 }
 
 TEST_F(AnalyticsTest, EachMilestoneIsSentOnce) {
