@@ -21,6 +21,7 @@ void RegisterFeatures() {
     REGISTER(Core);
     REGISTER(Effect);
     REGISTER(Dungeon);
+    REGISTER(Event);
     REGISTER(Evolution);
     REGISTER(Interface);
     REGISTER(Item);

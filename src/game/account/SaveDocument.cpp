@@ -12,6 +12,7 @@
 #include "game/dungeons/Dungeon.h"
 #include "game/dungeons/DungeonState.h"
 #include "game/dungeons/DungeonTypeUI.h"
+#include "game/events/RecurringEvent.h"
 #include "game/notices/NewVersionPopup.h"
 #include "game/ui/GameStateController.h"
 #include "game/ui/PopupController.h"
@@ -20,7 +21,7 @@
 namespace game {
 namespace {
 
-/// In the order of their page.
+/// In the order of the dungeon page.
 std::vector<const Dungeon*> ListedDungeons() {
     std::vector<const Dungeon*> dungeons;
     for (const MainDungeonTypeUI* group : GAME_STATE->dungeonState->mainDungeonTypeUis)
@@ -69,6 +70,10 @@ void AddIntegers(SerializedPrefs& prefs) {
     for (const NewVersionNoticeItem* notice : POPUP->newVersionPopup->newVersionNoticeItems)
         prefs.AddInt("Notice_" + notice->id + "_Viewed");
     prefs.AddInt("Skip_Time_Mastery_Node_Button_Ads_Amount");
+    for (const RecurringEvent* event : RECURRING_EVENT->events) {
+        prefs.AddInt(event->EnemySpawnPercent().Key(), RecurringEvent::BASE_SPAWN_PERCENT);
+        prefs.AddInt(event->FirstTimeOpenEventPopup().Key());
+    }
     for (const Dungeon* dungeon : ListedDungeons()) {
         prefs.AddInt(fmt::format("Dungeon_{}_Chapter", dungeon->id));
         prefs.AddInt(fmt::format("Dungeon_{}_Ads_Enter_Button_Number", dungeon->id));
@@ -92,6 +97,7 @@ void AddStrings(SerializedPrefs& prefs) {
     prefs.AddString("Daily_Missions_Id_Today");
     prefs.AddString("Allies_Opened_Id", "0");
     prefs.AddString("EventNinjaScroll", "0");
+    for (const RecurringEvent* event : RECURRING_EVENT->events) prefs.AddString(event->EventScore().Key(), "0");
     for (const char* key : {"ScifiEventSerumTube", "Coins", "EnhancementPotion", "Gems", "BlueGem", "PurpleTicket"})
         prefs.AddString(key, "0");
     for (const Dungeon* dungeon : ListedDungeons()) {

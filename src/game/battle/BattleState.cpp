@@ -9,6 +9,7 @@
 #include "game/chests/BattleChest.h"
 #include "game/chests/BattleChestsProgressBar.h"
 #include "game/core/DataController.h"
+#include "game/events/RecurringEvent.h"
 #include "game/menu/MenuPopup.h"
 #include "game/menu/SettingPopup.h"
 #include "game/notices/AppRatingPopup.h"
@@ -17,6 +18,7 @@
 #include "game/ui/UIStatus.h"
 #include "game/units/Ally.h"
 #include "game/units/BaseUnit.h"
+#include "game/units/Enemy.h"
 
 namespace game {
 namespace {
@@ -24,6 +26,12 @@ namespace {
 /// The play count of a battle that has been won.
 constexpr int WON = -1;
 constexpr int STARTING_FOOD_PER_AGE = 2;
+constexpr int EVENT_SCORE_OF_A_WIN = 3, EVENT_SCORE_OF_A_LOSS = 2;
+
+void CountKill() {
+    RECURRING_EVENT->SetEventScore(1);
+    RECURRING_EVENT->SetEnemySpawnPercent(1);
+}
 
 bool HasChestWaiting(std::span<Age* const> ages) {
     return std::ranges::any_of(
@@ -57,6 +65,7 @@ void BattleState::OnShown() {
     ShowPlayScreen(false);
     BATTLE->ShowBattleUI(*battleUITransform);
     ShowNewVersionPopup();
+    RECURRING_EVENT->InitEvents();
     ShowMenuNotice();
     EventBus::StartListening("MenuNoticeChange", this, &BattleState::ShowMenuNotice);
 }
@@ -118,7 +127,8 @@ void BattleState::StartBattle() {
     Utilities::ShowQuantity(*coinsCollectedText, coinsCollected);
 
     const std::vector<EnemyWave>& waves = DATA->TimelineInUse().enemyWave.ages.at(battleIdChoose).waves;
-    BATTLE->StartSpawnEnemy(ChosenAge().enemies, waves, {}, {});
+    RECURRING_EVENT->SpawnUnit(waves, battleIdChoose);
+    BATTLE->StartSpawnEnemy(ChosenAge().enemies, waves, {}, [](Enemy& enemy) { enemy.onDie.Connect(CountKill); });
     ShowBattleUI();
 }
 
@@ -142,6 +152,9 @@ void BattleState::ShowBattleUI() {
 void BattleState::OnBaseDestroyed(BattleStatus result) {
     if (!OnBattleFinish(result)) return;
     CheckBattleRewardsAttackBase();
+    const bool won = result == BattleStatus::Win;
+    RECURRING_EVENT->SetEventScore(won ? EVENT_SCORE_OF_A_WIN : EVENT_SCORE_OF_A_LOSS);
+    if (won) RECURRING_EVENT->SetEnemySpawnPercent(1);
 }
 
 bool BattleState::OnBattleFinish(BattleStatus battleStatus) {

@@ -9,6 +9,7 @@
 #include "game/core/Utilities.h"
 #include "game/dungeons/DungeonInforPopup.h"
 #include "game/dungeons/DungeonResultPopups.h"
+#include "game/events/FlyingReward.h"
 #include "game/evolution/AgeInformationUI.h"
 #include "game/menu/MenuPopup.h"
 #include "game/menu/SettingPopup.h"
@@ -26,6 +27,7 @@ void PopupController::Describe(Fields& fields) {
     fields.Required(NAMED(summonedPopup, summonProbabilityPopup, summonInsurancePopup));
     fields.Required(NAMED(winPopup, losePopup, pauseBattlePopup, battleChestInforPopup, ageInformationPopup));
     fields.Required(NAMED(dungeonInforPopup, skipDungeonPopup, dungeonWinPopup, dungeonLosePopup, pauseDungeonPopup));
+    fields.Required(NAMED(flyingRewardPopup));
     fields.Required(NAMED(adNotReadyYetPopup));
     fields.Required(NAMED(signInPopup, signInPromptPopup, saveDataPromptPopup));
     fields.Required(NAMED(restoreSaveDataPopup, noDataSavedPopup, signOutPopup));

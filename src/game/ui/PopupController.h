@@ -53,6 +53,7 @@ public:
     Template<class PauseDungeonPopup> pauseDungeonPopup;
 
     // Events
+    Template<class FlyingRewardPopup> flyingRewardPopup;
 
     // Ads
     Template<class AdNotReadyYetPopup> adNotReadyYetPopup;
