@@ -1,5 +1,10 @@
 #include "support/GameTest.h"
 
+#include "game/unlocks/UnlockCondition.h"
+#include "game/tutorial/Tutorial.h"
+#include "game/tutorial/StoryPanel.h"
+#include "game/core/DataController.h"
+#include "engine/assets/Blueprints.h"
 #include "engine/assets/DataFolder.h"
 #include "game/ui/PopupController.h"
 #include "playtest/Screen.h"
@@ -22,6 +27,10 @@ GameTest::GameTest() {
 void GameTest::StartGame() {
     player->Start();
     game::POPUP->isShowNewVersionPopup = true;
+    game::StoryPanel::StoryShow().Set(true);
+    for (const auto* tutorial : AppLocal<Blueprints>().Scene("Game").prototype->GetComponentsInChildren<game::Tutorial>())
+        tutorial->SetCompleted(true);
+    for (const game::UnlockCondition* condition : game::DATA->unlockConditionsShowPanel) condition->SetUnlockPanelShowed(true);
     if (!player->WaitUntil([] { return Scenes().CurrentName() == "Game"; }, 10))
         throw std::runtime_error("the game did not start");
     Wait(0.1);

@@ -1,5 +1,6 @@
 #include "playtest/Autoplay.h"
 
+#include "game/tutorial/TutorialController.h"
 #include "game/battle/BattleState.h"
 #include "game/battle/BattleUI.h"
 #include "game/campaign/Timeline.h"
@@ -26,7 +27,14 @@ constexpr int MOST_STEPS_TO_CLEAR = 400;
 constexpr double FOOD_BUDGET = 0.25, HEALTH_BUDGET = 0.07;
 
 /// What leads on from a popup, in order of preference.
-constexpr std::array WAYS_OUT{"AdCloseButton", "ExitButton", "LeaveButton", "CloseButton"};
+constexpr std::array WAYS_OUT{"AdCloseButton", "ExitButton", "LeaveButton", "CloseButton", "PauseButton"};
+/// A point at the top of the screen that holds no control.
+constexpr Vec2 BARE_SPOT{0, 950};
+
+/// In a campaign battle.
+bool IsFighting() {
+    return BATTLE.Find() && BATTLE->IsInProgress() && GAME_STATE->currentState == GAME_STATE->battleState;
+}
 
 const Age* NextAge() {
     const Timeline& timeline = DATA->TimelineInUse();
@@ -43,10 +51,7 @@ bool WantsToEvolve() {
 void Autoplay::PlayBattles(int count) {
     while (count-- > 0) {
         ClearTheWay();
-        OpenTab("BattleTab");
-        OpenChests();
-        Evolve();
-        Shop();
+        if (!IsFighting()) Prepare();
         Fight();
     }
     ClearTheWay();
@@ -69,11 +74,30 @@ void Autoplay::ClearTheWay() {
 
 bool Autoplay::DismissOne() {
     const std::vector<Node*> tabs = FindVisible("BattleTab");
-    if (!tabs.empty() && IsTappable(*tabs[0]) && !POPUP->Top()) return false;
-    if (std::ranges::none_of(WAYS_OUT, [&](const char* name) { return TryTap(name, 0.4); }) &&
-        !TryTap("PauseButton", 0.4))
-        player.Wait(0.2);
+    const bool free = IsFighting() || (!tabs.empty() && IsTappable(*tabs[0]));
+    if (free && !POPUP->Top() && !TUTORIAL->tutorialShowing) return false;
+
+    if (const auto holes = FindVisible("TutorialTarget"); !holes.empty()) {
+        player.Wait(0.4);
+        if (holes[0]->IsActive()) player.Tap(holes[0]->Position());
+    } else if (std::ranges::none_of(WAYS_OUT, [&](const char* name) { return TryTap(name, 0.4); })) {
+        player.Tap(BARE_SPOT); // For whatever goes on at any tap.
+    }
+    player.Wait(0.2);
     return true;
+}
+
+void Autoplay::Prepare() {
+    OpenTab("BattleTab");
+    OpenChests();
+    Evolve();
+    Shop();
+
+    // The battle of the own age, or the newest one if that comes first.
+    const int wanted = std::min(DATA->CurrentAge(), DATA->CurrentBattleIndex());
+    const int& chosen = GAME_STATE->battleState->battleIdChoose;
+    while (chosen != wanted && TryTap(chosen > wanted ? "PreviousBattleButton" : "NextBattleButton")) {}
+    player.Tap("BattleButton");
 }
 
 bool Autoplay::OpenTab(const std::string& name) {
@@ -123,19 +147,12 @@ void Autoplay::Shop() {
 }
 
 void Autoplay::Fight() {
-    // The battle of the own age, or the newest one if that comes first.
-    const int wanted = std::min(DATA->CurrentAge(), DATA->CurrentBattleIndex());
     const BattleState& page = *GAME_STATE->battleState;
-    while (page.battleIdChoose != wanted &&
-           TryTap(page.battleIdChoose > wanted ? "PreviousBattleButton" : "NextBattleButton")) {
-    }
-    player.Tap("BattleButton");
-
     spawned = 0;
     const double start = Time().now;
     while (BATTLE->IsInProgress()) {
         if (Time().now - start > LONGEST_BATTLE) throw std::runtime_error("the battle has stalled");
-        SpawnSomething();
+        TUTORIAL->tutorialShowing ? ClearTheWay() : SpawnSomething();
         player.Wait(0.2);
     }
     out << fmt::format("battle {} timeline {} age {} against {}: {} in {:.0f} s, {} coins\n", ++battlesPlayed,

@@ -25,6 +25,8 @@ private:
     /// Taps a button if it is live now.
     bool TryTap(const std::string& name, double thenWait = 0.1);
 
+    /// Everything between two battles, up to the start of the next.
+    void Prepare();
     void OpenChests();
     void Evolve();
     void Shop();

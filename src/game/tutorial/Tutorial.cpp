@@ -1,0 +1,34 @@
+#include "game/tutorial/Tutorial.h"
+
+#include "game/core/TimeController.h"
+#include "game/tutorial/TutorialController.h"
+
+namespace game {
+
+void Tutorial::Describe(Fields& fields) {
+    fields.Required(NAMED(id, onShowTutorial));
+    fields.Action("NextStep", &Tutorial::NextStep);
+    fields.Action("CompleteTutorial", &Tutorial::CompleteTutorial);
+}
+
+void Tutorial::ShowTutorial() {
+    if (Completed() || std::exchange(TUTORIAL->tutorialShowing, true)) return;
+    SetActive(true);
+    TIME_CONTROLLER->HoldPause(*this);
+    onShowTutorial.Emit();
+}
+
+void Tutorial::NextStep() {
+    if (stepsShown > 0) GetNode().Child(stepsShown - 1).SetActive(false);
+    if (stepsShown == GetNode().ChildCount()) return CompleteTutorial();
+    GetNode().Child(stepsShown++).SetActive(true);
+}
+
+void Tutorial::CompleteTutorial() {
+    TUTORIAL->tutorialShowing = false;
+    SetActive(false);
+    SetCompleted(true);
+    TIME_CONTROLLER->ReleasePause(*this);
+}
+
+} // namespace game

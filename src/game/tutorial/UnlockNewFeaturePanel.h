@@ -1,0 +1,35 @@
+/// Announces a feature that has opened: its icon shakes, unlocks with a burst and, on a tap, flies into its tab.
+#pragma once
+
+#include "game/core/GameComponent.h"
+
+namespace engine {
+class Skeleton;
+}
+
+namespace game {
+
+class UnlockCondition;
+
+class UnlockNewFeaturePanel : public GameComponent {
+public:
+    void Describe(Fields& fields) override;
+    void Init(const UnlockCondition& condition, bool emitsEvent);
+
+private:
+    void Tick() override;
+    Routine Reveal();
+    void Finish();
+
+    const UnlockCondition* unlockCondition = nullptr;
+    bool emitEvent = false;
+    bool canClose = false;
+    Handle<CanvasGroup> backdrop; ///< All but the icon.
+    Handle<Node> ribbon;
+    Handle<Skeleton> unlockSkeleton;
+    Handle<Image> newFeatureIconImage;
+    Handle<Text> unlockedText;
+    Clip unlockSfx;
+};
+
+} // namespace game
