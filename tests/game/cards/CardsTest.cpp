@@ -1,0 +1,133 @@
+#include "game/campaign/Timeline.h"
+#include "game/cards/SkillCardController.h"
+#include "game/cards/StatCard.h"
+#include "game/core/DataController.h"
+#include "game/units/Ally.h"
+#include "support/GameTest.h"
+
+namespace game {
+namespace {
+
+class CardsTest : public support::GameTest {
+protected:
+    void OpenCards(const std::string& save) {
+        Play("set Current_Age 2\nset Number_Of_Time_Play_Battle 9\n" + save);
+        StartGame();
+        Play("tap CardsTab");
+    }
+    void OpenSkills(const std::string& save) {
+        OpenCards(save);
+        Play("tap SkillCardsSubTab");
+    }
+    void Equip(const std::string& card, const std::string& slot) {
+        Play("tap " + card + "\nwait 0.6\ntap EquipButton\nwait 1\ntap ChangeSkillSlotPopup/Panel/Slots/" + slot +
+             "\nwait 0.5");
+    }
+    static bool IsOn(const std::string& button) { return NodeNamed(button).GetComponent<Button>()->IsInteractable(); }
+};
+
+TEST_F(CardsTest, TheFirstCopyOpensACardAndThosePastTheLastPayItsReward) {
+    StartGame();
+    auto& card = LoadAsset<SkillCard>("skill_cards/demon_aura"); // Its stars take 10 copies.
+    card.Add(0, nullptr, nullptr, {}, "");
+    EXPECT_FALSE(card.Opened());
+    card.Add(1, nullptr, nullptr, {}, "");
+    Play("expect Demon_Aura_Skill_Card_Opened 1");
+    EXPECT_EQ(card.Quantity(), 0);
+    card.Add(12, nullptr, nullptr, {}, "");
+    Play("expect Demon_Aura_Skill_Card_Amount 10");
+    EXPECT_EQ(card.alternativeReward.item->Quantity(), 2 * card.alternativeReward.Amount());
+}
+
+TEST_F(CardsTest, ALevelsPriceJumpsEveryTenLevels) {
+    StartGame();
+    auto& card = LoadAsset<SkillCard>("skill_cards/burn");
+    for (const auto& [level, price] : {std::pair{0, 25}, {9, 250}, {10, 325}, {20, 625}}) {
+        card.SetLevel(level);
+        EXPECT_EQ(card.ResourceAmountToUpgradeLevel(), price) << level;
+    }
+}
+
+TEST_F(CardsTest, AValueIsShownWithWhatTheNextLevelAdds) {
+    struct Probe : SkillCard {
+        using SkillCard::ValueString;
+    } card;
+    StartGame();
+    card.upgradeValues = {2, 2.1f, 1.5f};
+    const char* expected[] = {"<color=#FEFC41>2</color><color=#01FF00>(+0.1)</color>",
+                              "<color=#FEFC41>2.1</color><color=#01FF00>(-0.6)</color>", "<color=#FEFC41>1.5</color>",
+                              "<color=#FEFC41>1.5</color>"};
+    for (int level = 0; level < 4; ++level) { // The last is a damaged save's.
+        card.SetLevel(level);
+        EXPECT_EQ(card.ValueString(), expected[level]);
+    }
+}
+
+TEST_F(CardsTest, StarsCapTheLevelAndSpendNoCopies) {
+    OpenSkills("set Freeze_Skill_Card_Opened 1\nset Freeze_Skill_Card_Level 3\nset Freeze_Skill_Card_Amount 4\n"
+               "set EnhancementPotion \"230\"");
+    Play("tap Freeze\nwait 0.6\ntap UpgradeLevelButton\nexpect EnhancementPotion \"130\"");
+    EXPECT_FALSE(IsOn("UpgradeLevelButton"));
+    EXPECT_TRUE(IsShown("NeedEnhanceObject"));
+
+    Play("tap UpgradeStarButton\nexpect Freeze_Skill_Card_Star 1\nexpect Freeze_Skill_Card_Amount 4");
+    EXPECT_EQ(TextOf("Panel/CardAmountFillSlider/CardAmountText"), "2/3");
+    EXPECT_FALSE(IsOn("UpgradeStarButton"));
+    Play("tap UpgradeLevelButton\nexpect Freeze_Skill_Card_Level 5\nexpect EnhancementPotion \"5\"");
+    EXPECT_FALSE(IsOn("UpgradeLevelButton"));
+}
+
+TEST_F(CardsTest, AnUnopenedCardCanOnlyBeRead) {
+    OpenSkills("set EnhancementPotion \"999\"");
+    Play("tap Burn\nwait 0.6");
+    for (const char* button : {"EquipButton", "UpgradeLevelButton", "UpgradeStarButton", "PreviousCardButton"})
+        EXPECT_FALSE(IsOn(button)) << button;
+    Play("tap NextCardButton\nexpect Skill_Card_Heal_Checked_Information 1");
+}
+
+TEST_F(CardsTest, EquippingReplacesTheCardOfAnUnlockedSlot) {
+    OpenSkills("set Burn_Skill_Card_Opened 1\nset Web_Skill_Card_Opened 1");
+    Equip("Burn", "Slot1");
+    EXPECT_TRUE(IsShown("Burn/TierImage/EquippedText"));
+    Equip("Web", "Slot2");
+    EXPECT_EQ(Prefs().GetString("Skill_Card_Slot_1"), "");
+    Play("tap ChangeSkillSlotPopup/Panel/Slots/Slot1\nwait 0.5\nexpect Skill_Card_Slot_0 \"Web\"");
+    EXPECT_FALSE(IsShown("Burn/TierImage/EquippedText"));
+
+    Play("tap Slot1\nwait 0.6\ntap UnequipButton\nwait 0.5\nexpect Skill_Card_Slot_0 \"\"");
+    EXPECT_FALSE(IsShown("EquippedText"));
+    Play("tap Slot3");
+    EXPECT_TRUE(IsShown("NotificationBar"));
+}
+
+TEST_F(CardsTest, UpgradingAllTakesEveryStepThatTheCopiesAllow) {
+    OpenCards("set Club_Opened 1\nset Club_Amount 6\nset Crown_Opened 1\nset Crown_Amount 999\n"
+              "set Freeze_Skill_Card_Opened 1\nset Freeze_Skill_Card_Amount 10");
+    Play("tap UpgradeAllButton\nexpect Club_Level 2\nexpect Club_Amount 6\nexpect Crown_Level 19");
+    EXPECT_EQ(TextOf("Club/CardAmountFillSlider/CardAmountText"), "1/4");
+    EXPECT_EQ(TextOf("Crown/CardAmountFillSlider/CardAmountText"), "MAX");
+    EXPECT_FALSE(IsOn("UpgradeAllButton"));
+    EXPECT_FALSE(IsShown("Longbow"));
+
+    Play("tap SkillCardsSubTab\ntap UpgradeAllButton\nexpect Freeze_Skill_Card_Star 3");
+    EXPECT_FALSE(IsOn("UpgradeAllButton"));
+    EXPECT_EQ(NodeNamed("Tiles").ChildCount(), std::ssize(SKILL_CONTROLLER->cards));
+}
+
+TEST_F(CardsTest, AStatCardsLevelReachesTheAllies) {
+    OpenCards("");
+    const Ally& ally = *DATA->AgeInUse().allies[0];
+    const float plainDamage = ally.MaxWeaponDamage();
+    LoadAsset<StatCard>("stat_cards/power_core").Add(2, nullptr, nullptr, {}, "");
+    Play("tap ShopTab\ntap CardsTab\ntap Power_Core\nwait 0.6");
+    EXPECT_EQ(TextOf("CardValueText"),
+              "+15%<color=#01FF00>(+7%)</color> Damage\n+15%<color=#01FF00>(+7%)</color> Base health");
+
+    Play("tap UpgradeButton\nwait 0.3\nexpect Power_Core_Level 1\nexpect Power_Core_Checked_Information 1");
+    EXPECT_EQ(TextOf("Bonus"), "+22% Damage");
+    EXPECT_EQ(TextOf("ValueChangeText"), "7%");
+    EXPECT_FLOAT_EQ(ally.MaxWeaponDamage(), plainDamage * 1.22f);
+}
+
+} // namespace
+} // namespace game
