@@ -15,6 +15,7 @@ void RegisterFeatures() {
     REGISTER(Analytics);
     REGISTER(Backend);
     REGISTER(Battle);
+    REGISTER(Calendar);
     REGISTER(Campaign);
     REGISTER(Card);
     REGISTER(Chest);
@@ -29,6 +30,9 @@ void RegisterFeatures() {
     REGISTER(Notice);
     REGISTER(Loot);
     REGISTER(Shop);
+    REGISTER(Mail);
+    REGISTER(Mastery);
+    REGISTER(Mission);
     REGISTER(Stat);
     REGISTER(Summon);
     REGISTER(Unit);

@@ -12,6 +12,7 @@
 #include "game/unlocks/UnlockCondition.h"
 #include "game/upgrades/PreBattleUpgrade.h"
 #include "platform/Device.h"
+#include "game/mastery/MasteryNode.h"
 
 #include <nlohmann/json.hpp>
 
@@ -25,6 +26,7 @@ void DataController::Describe(Fields& fields) {
     fields.Check(!timelines.empty(), "timelines", "at least one is needed");
     fields.Required(NAMED(items, coin, gem, enhancementPotion, purpleTicket));
     fields.Required(NAMED(playProgressUnlockConditions, masteryUnlockConditions, unlockConditionsShowPanel));
+    fields.Required(NAMED(masteryNodes));
     fields.Required(NAMED(dayLocalizedString, hourLocalizedString, minuteLocalizedString, secondLocalizedString));
     fields.Required(NAMED(noInternetLocalizedString, signInSuccessfullyLocalizedString));
     fields.Required(
@@ -120,6 +122,7 @@ void DataController::LoadRemoteConfig() {
 
 void DataController::LoadDocuments(const DocumentSource& textOf) {
     const auto load = [&](const std::string& key, const auto& apply) { LoadDocument(key, textOf(key), apply); };
+    load("mail_box_and_gift_code_data", [&](const Json& document) { LoadMailboxData(document); });
     load("deviceid_data", [&](const Json& document) { LoadDeviceIdData(document); });
     load("play_progress_unlock_condition_data",
          [&](const Json& document) { LoadPlayProgressUnlockConditionsData(document); });

@@ -5,12 +5,14 @@
 #include "game/core/Pref.h"
 #include "game/core/RemoteDocument.h"
 #include "game/core/Singleton.h"
+#include "game/mail/Mail.h"
 
 namespace game {
 
 class Age;
 class Dungeon;
 class Item;
+class MasteryNode;
 class MasteryUnlockCondition;
 class PlayProgressUnlockCondition;
 class PreBattleUpgrade;
@@ -112,7 +114,9 @@ public:
     std::vector<PlayProgressUnlockCondition*> playProgressUnlockConditions;
     std::vector<MasteryUnlockCondition*> masteryUnlockConditions;
     std::vector<UnlockCondition*> unlockConditionsShowPanel;
+    std::vector<MasteryNode*> masteryNodes;
 
+    MailboxData mailboxData;
     DeviceIdData deviceIdData;
 
 private:
@@ -121,6 +125,7 @@ private:
 
     void ApplyAppSettings() const;
     void ResetAgeData();
+    void LoadMailboxData(const Json& document) { mailboxData = MailboxData::Read(document, items); }
     void LoadDeviceIdData(const Json& document);
     void LoadPlayProgressUnlockConditionsData(const Json& document) const;
 

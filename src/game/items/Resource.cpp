@@ -7,6 +7,7 @@
 #include "game/ui/GameStateController.h"
 #include "game/ui/ItemQuantityBar.h"
 #include "game/ui/UIController.h"
+#include "game/missions/DailyMissionController.h"
 
 namespace game {
 
@@ -37,6 +38,8 @@ void Resource::Add(std::int64_t amount, Node* startPos, Node* endPos, Callback i
             FIREBASE_SERVICE->LogResourcesEarned(type, amount, placement);
             ZELK_CONTROLLER->LogResourcesEarned(type, amount, placement);
         }
+        if (DailyMissionController* missions = DAILY_MISSION.Find(); missions && type == ResourceType::Coin)
+            missions->ChangeProgressValue(DailyMission::EarnCoins, amount);
         EventBus::EmitEvent(OnQuantityChangeString());
     }
     if (!startPos) {

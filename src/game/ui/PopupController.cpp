@@ -18,6 +18,9 @@
 #include "game/notices/NewVersionPopup.h"
 #include "game/summons/SummonUI.h"
 #include "game/summons/SummonedPopup.h"
+#include "game/calendars/DailyRewardPopup.h"
+#include "game/mail/GiftCodePopup.h"
+#include "game/mail/MailBoxPopup.h"
 
 namespace game {
 
@@ -28,6 +31,7 @@ void PopupController::Describe(Fields& fields) {
     fields.Required(NAMED(winPopup, losePopup, pauseBattlePopup, battleChestInforPopup, ageInformationPopup));
     fields.Required(NAMED(dungeonInforPopup, skipDungeonPopup, dungeonWinPopup, dungeonLosePopup, pauseDungeonPopup));
     fields.Required(NAMED(flyingRewardPopup));
+    fields.Required(NAMED(mailBoxPopup, giftCodePopup, dailyRewardPopups));
     fields.Required(NAMED(adNotReadyYetPopup));
     fields.Required(NAMED(signInPopup, signInPromptPopup, saveDataPromptPopup));
     fields.Required(NAMED(restoreSaveDataPopup, noDataSavedPopup, signOutPopup));

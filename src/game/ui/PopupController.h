@@ -74,6 +74,9 @@ public:
     Template<class UpdatePopup> updatePopup;
     Template<class NoInternetPopup> noInternetPopup;
     bool isShowNewVersionPopup = false; ///< The home page has offered it in this run.
+    Template<class MailBoxPopup> mailBoxPopup;
+    Template<class GiftCodePopup> giftCodePopup;
+    std::vector<Template<class DailyRewardPopup>> dailyRewardPopups;
 };
 
 } // namespace game

@@ -1,0 +1,78 @@
+#include "game/mail/Mail.h"
+
+#include "game/core/TimeController.h"
+#include "game/items/Item.h"
+
+#include <nlohmann/json.hpp>
+
+namespace game {
+namespace {
+
+Mail::Way ReadWay(const std::string& name) {
+    if (name == "Normal") return Mail::Way::Normal;
+    if (name == "Ads") return Mail::Way::Ads;
+    if (name == "Null") return Mail::Way::Null;
+    throw std::runtime_error("unknown way " + name);
+}
+
+std::optional<DateTime> ReadBound(const std::string& text) {
+    const std::optional<DateTime> time = Utilities::ParseDateTime(text);
+    if (!time && !text.empty()) throw std::runtime_error("unreadable date " + text);
+    return time;
+}
+
+RewardConfig ReadReward(const Json& record, const std::vector<Item*>& items) {
+    const std::string id = record.value("id", "");
+    const auto item = std::ranges::find(items, id, &Item::id);
+    if (item == items.end()) throw std::runtime_error("unknown item " + id);
+    return {*item, WholeNumber(record, "amount")};
+}
+
+Mail ReadMail(const Json& record, const std::vector<Item*>& items) {
+    Mail mail;
+    mail.id = record.value("id", "");
+    mail.giftCode = record.value("giftCode", "");
+    mail.content = record.value("content", "");
+    mail.wayToReceiveReward = ReadWay(record.value("wayToReceiveReward", ""));
+    if (mail.wayToReceiveReward != Mail::Way::Null) mail.reward = ReadReward(record.at("reward"), items);
+    mail.timeStart = ReadBound(record.value("timeStart", ""));
+    mail.timeEnd = ReadBound(record.value("timeEnd", ""));
+    return mail;
+}
+
+} // namespace
+
+void Mail::SetClaimed(bool claimed) const {
+    DailyFlag("MailBoxClaim_").Set(claimed);
+    if (claimed) TimeClaim().Set(TIME_CONTROLLER->NextMidnight());
+}
+
+bool Mail::IsInWindow() const {
+    const DateTime now = TIME_CONTROLLER->GetDateTimeNow();
+    return (!timeStart || now >= *timeStart) && (!timeEnd || now < *timeEnd);
+}
+
+Pref<bool> Mail::DailyFlag(const std::string& prefix) const {
+    if (IsDaily() && TimeClaim().Get() <= TIME_CONTROLLER->GetDateTimeToday())
+        for (const char* undone : {"MailBoxDelete_", "MailBoxClaim_"}) Pref<bool>(undone + id).Set(false);
+    return Pref<bool>(prefix + id);
+}
+
+MailboxData MailboxData::Read(const Json& document, const std::vector<Item*>& items) {
+    const Json list = document.value("mails", Json::array());
+    MailboxData data;
+    for (std::size_t i = 0; i < ArrayOf(list).size(); ++i) {
+        try {
+            data.mails.push_back(ReadMail(list[i], items));
+        } catch (const std::exception& error) {
+            LogError("Mail {} of the mailbox document is left out: {:.200}", i + 1, error.what());
+        }
+    }
+    return data;
+}
+
+int MailboxData::AvailableCount() const {
+    return int(std::ranges::count_if(mails, [](const Mail& mail) { return mail.IsVisible() && !mail.Claimed(); }));
+}
+
+} // namespace game
