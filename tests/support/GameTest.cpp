@@ -1,5 +1,6 @@
 #include "support/GameTest.h"
 
+#include "game/calendars/DailyRewardPopup.h"
 #include "game/unlocks/UnlockCondition.h"
 #include "game/tutorial/Tutorial.h"
 #include "game/tutorial/StoryPanel.h"
@@ -27,6 +28,8 @@ GameTest::GameTest() {
 void GameTest::StartGame() {
     player->Start();
     game::POPUP->isShowNewVersionPopup = true;
+    for (const game::DailyRewardPopup* calendar : game::POPUP->dailyRewardPopups)
+        if (!withDailyRewards) Prefs().SetString("Daily_Reward_" + calendar->id + "_Last_Time_Can_Collect_Reward", "9000-01-01");
     game::StoryPanel::StoryShow().Set(true);
     for (const auto* tutorial : AppLocal<Blueprints>().Scene("Game").prototype->GetComponentsInChildren<game::Tutorial>())
         tutorial->SetCompleted(true);

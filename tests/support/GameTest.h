@@ -39,6 +39,7 @@ protected:
     /// The first visible node of that name or path.
     static engine::Node& NodeNamed(const std::string& name);
 
+    bool withDailyRewards = false; ///< Lets StartGame leave the calendars to open by themselves.
     ScratchFolder profile;
     desktop::LogCapture log;
     app::Options options;

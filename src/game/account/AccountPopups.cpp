@@ -1,5 +1,6 @@
 #include "game/account/AccountPopups.h"
 
+#include "game/tutorial/TutorialController.h"
 #include "game/backend/FirebaseServiceController.h"
 #include "game/core/Utilities.h"
 #include "game/ui/PopupController.h"
@@ -101,7 +102,7 @@ void SaveDataPromptPopup::OnYes() {
 }
 
 void ShowCloudSavePrompt() {
-    if (!Utilities::IsOnline()) return;
+    if (!Utilities::IsOnline() || TUTORIAL->tutorialShowing) return;
     if (FIREBASE_SERVICE->IsSignedIn()) {
         if (SaveDataPromptPopup::ShowAgain()) POPUP->ShowPopup(POPUP->saveDataPromptPopup);
     } else if (SignInPromptPopup::ShowAgain()) {

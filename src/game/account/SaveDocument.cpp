@@ -1,6 +1,10 @@
 // Which keys a cloud save carries, in the document's order. A restore resets every key that is not listed here.
 
 #include "game/account/SerializedPrefs.h"
+#include "game/tutorial/TutorialController.h"
+#include "game/missions/DailyMissionController.h"
+#include "game/mastery/MasteryNode.h"
+#include "game/calendars/DailyRewardPopup.h"
 #include "game/backend/FirebaseServiceController.h"
 #include "game/campaign/Timeline.h"
 #include "game/cards/SkillCard.h"
@@ -52,6 +56,9 @@ void AddIntegers(SerializedPrefs& prefs) {
     prefs.AddInt("Story_Show");
     prefs.AddInt("Summon_Insurance_Amount", 10);
     prefs.AddInt("Card_Amount");
+    for (const DailyRewardPopup* calendar : POPUP->dailyRewardPopups)
+        for (const DailyReward* day : calendar->dailyRewards)
+            prefs.AddInt(fmt::format("Daily_Reward_{}_Day_{}_Collected", day->dailyRewardId, day->dayNumber));
     prefs.AddInt("Tutorial_X2_Speed_Button_Completed");
     for (const Timeline* timeline : DATA->timelines)
         prefs.AddInt(fmt::format("Timeline_{}_UnLocked", timeline->id), timeline->id == 0);
@@ -67,9 +74,14 @@ void AddIntegers(SerializedPrefs& prefs) {
         prefs.AddInt("Skill_Card_" + card->id + "_Is_New_Card", 1);
         prefs.AddInt("Skill_Card_" + card->id + "_Checked_Information");
     }
+    for (const Tutorial* tutorial : TUTORIAL->tutorials) prefs.AddInt(tutorial->CompletedFlag().Key());
     for (const NewVersionNoticeItem* notice : POPUP->newVersionPopup->newVersionNoticeItems)
         prefs.AddInt("Notice_" + notice->id + "_Viewed");
     prefs.AddInt("Skip_Time_Mastery_Node_Button_Ads_Amount");
+    for (const MasteryNode* node : DATA->masteryNodes) prefs.AddInt(node->id + "_Mastery_Node_Level");
+    for (const Mail& mail : DATA->mailboxData.mails)
+        for (const std::string& key : {mail.giftCode + "_Entered", "MailBoxClaim_" + mail.id, "MailBoxDelete_" + mail.id}) prefs.AddInt(key);
+    for (const DailyMission* mission : DAILY_MISSION->dailyMissions) prefs.AddInt("Daily_Mission_" + mission->missionName + "_Complete");
     for (const RecurringEvent* event : RECURRING_EVENT->events) {
         prefs.AddInt(event->EnemySpawnPercent().Key(), RecurringEvent::BASE_SPAWN_PERCENT);
         prefs.AddInt(event->FirstTimeOpenEventPopup().Key());
@@ -83,7 +95,10 @@ void AddIntegers(SerializedPrefs& prefs) {
 }
 
 void AddStrings(SerializedPrefs& prefs) {
+    for (const DailyRewardPopup* calendar : POPUP->dailyRewardPopups)
+        prefs.AddString("Daily_Reward_" + calendar->id + "_Last_Time_Can_Collect_Reward");
     prefs.AddString("Skip_Time_Mastery_Node_Button_Time_Reset_Ads");
+    for (const MasteryNode* node : DATA->masteryNodes) prefs.AddString(node->id + "_Mastery_Node_Upgrade_Time");
     for (const UnlockCondition* condition : DATA->unlockConditionsShowPanel)
         prefs.AddString(condition->id + "_Unlock_Condition_Panel_Showed", "False");
     for (const UnlockCondition* condition : DATA->masteryUnlockConditions)
@@ -95,7 +110,12 @@ void AddStrings(SerializedPrefs& prefs) {
         }
     prefs.AddString("Daily_Missions_Time_Reset");
     prefs.AddString("Daily_Missions_Id_Today");
+    for (const Mail& mail : DATA->mailboxData.mails) prefs.AddString("TimeMailBoxClaim_" + mail.id);
     prefs.AddString("Allies_Opened_Id", "0");
+    for (const DailyMission* mission : DAILY_MISSION->dailyMissions) {
+        prefs.AddString("Daily_Mission_Progress_Required_" + mission->missionName, "0");
+        prefs.AddString("Daily_Mission_Progress_" + mission->missionName, "0");
+    }
     prefs.AddString("EventNinjaScroll", "0");
     for (const RecurringEvent* event : RECURRING_EVENT->events) prefs.AddString(event->EventScore().Key(), "0");
     for (const char* key : {"ScifiEventSerumTube", "Coins", "EnhancementPotion", "Gems", "BlueGem", "PurpleTicket"})

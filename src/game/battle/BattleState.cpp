@@ -1,5 +1,9 @@
 #include "game/battle/BattleState.h"
 
+#include "game/tutorial/TutorialController.h"
+#include "game/missions/DailyMissionUI.h"
+#include "game/missions/DailyMissionController.h"
+#include "game/calendars/DailyRewardPopup.h"
 #include "game/analytics/ZelkController.h"
 #include "game/backend/FirebaseServiceController.h"
 #include "game/battle/BattlePopups.h"
@@ -31,6 +35,7 @@ constexpr int EVENT_SCORE_OF_A_WIN = 3, EVENT_SCORE_OF_A_LOSS = 2;
 void CountKill() {
     RECURRING_EVENT->SetEventScore(1);
     RECURRING_EVENT->SetEnemySpawnPercent(1);
+    DAILY_MISSION->ChangeProgressValue(DailyMission::KillEnemies, 1);
 }
 
 bool HasChestWaiting(std::span<Age* const> ages) {
@@ -47,7 +52,8 @@ void BattleState::Describe(Fields& fields) {
         NAMED(previousBattleButton, nextBattleButton, previousBattleChestNotification, nextBattleChestNotification));
     fields.Required(NAMED(battleChestsProgressBar, groupFrameBuyCharacterUI, frameBuyCharacterTemplate));
     fields.Required(NAMED(startBattleMusic, winBattleMusic, loseBattleMusic));
-    fields.Required(NAMED(menuButton, menuNoticeIcon));
+    fields.Required(NAMED(menuButton, menuNoticeIcon, dailyMissionUI, dailyRewardButtons));
+    fields.Action("ShowDailyRewardPopups", &BattleState::ShowDailyRewardPopups);
     fields.Action("ChooseBattle", &BattleState::ChooseBattle);
     fields.Action("StartBattle", &BattleState::StartBattle);
     fields.Action("OnWinBattle", &BattleState::OnWinBattle);
@@ -64,6 +70,8 @@ void BattleState::OnShown() {
     StartGame(DATA->CurrentBattleIndex());
     ShowPlayScreen(false);
     BATTLE->ShowBattleUI(*battleUITransform);
+    dailyMissionUI->UpdateUI();
+    OfferDailyRewards();
     ShowNewVersionPopup();
     RECURRING_EVENT->InitEvents();
     ShowMenuNotice();
@@ -72,6 +80,19 @@ void BattleState::OnShown() {
 
 void BattleState::OnHidden() {
     EventBus::StopListening("MenuNoticeChange", this, &BattleState::ShowMenuNotice);
+}
+
+void BattleState::OfferDailyRewards() {
+    for (std::size_t i = 0; i < dailyRewardButtons.size(); ++i) {
+        const Template<DailyRewardPopup>& calendar = POPUP->dailyRewardPopups.at(i);
+        dailyRewardButtons[i]->SetActive(calendar->IsOffered());
+        if (calendar->IsOffered() && !calendar->TodayCollected() && !TUTORIAL->tutorialShowing) POPUP->ShowPopup(calendar);
+    }
+}
+
+void BattleState::ShowDailyRewardPopups(const std::string& popupId) {
+    for (const Template<DailyRewardPopup>& calendar : POPUP->dailyRewardPopups)
+        if (calendar->id == popupId && calendar->IsOffered()) POPUP->ShowPopup(calendar);
 }
 
 void BattleState::ShowMenuNotice() {
@@ -146,7 +167,8 @@ void BattleState::ShowBattleUI() {
     std::vector<Template<Ally>> opened = DATA->AgeInUse().allies;
     std::erase_if(opened, [](const Ally* ally) { return !DATA->IsAllyOpened(ally->id); });
     BATTLE->CreateAllySpawnButton(opened);
-    BATTLE->StartFood(STARTING_FOOD_PER_AGE * DATA->CurrentAge(), foodProduction.GetCalculatedValue());
+    const int portions = TUTORIAL->spawnUnitTutorial->Completed() ? DATA->CurrentAge() : 1;
+    BATTLE->StartFood(STARTING_FOOD_PER_AGE * portions, foodProduction.GetCalculatedValue());
 }
 
 void BattleState::OnBaseDestroyed(BattleStatus result) {
@@ -210,6 +232,7 @@ void BattleState::ShowRatingPopup() {
 }
 
 void BattleState::ShowNewVersionPopup() {
+    if (TUTORIAL->tutorialShowing) return;
     if (!std::exchange(POPUP->isShowNewVersionPopup, true)) POPUP->ShowPopup(POPUP->newVersionPopup);
 }
 

@@ -31,6 +31,8 @@ public:
     void ShowRatingPopup();
     /// Once in a run.
     void ShowNewVersionPopup();
+    /// The calendar of that id, if it is still on offer.
+    void ShowDailyRewardPopups(const std::string& popupId);
     void OnOpenPausePopup();
     void ActiveSpawnUnit0ButtonTutorial(bool shown);
 
@@ -42,6 +44,7 @@ private:
     Age& ChosenAge() const;
     void StartGame(int battleIndex);
     void ShowBattleChoice();
+    void OfferDailyRewards();
     void ShowMenuNotice();
     void ShowPlayScreen(bool playing);
     void ReportStart() const;
@@ -57,6 +60,8 @@ private:
     Handle<Node> menuNoticeIcon;
     Handle<Node> battleUITransform;
     Handle<Text> battleIdText;
+    Handle<class DailyMissionUI> dailyMissionUI;
+    std::vector<Handle<Node>> dailyRewardButtons; ///< One for each calendar.
     Handle<ButtonStatus> previousBattleButton, nextBattleButton;
     Handle<Node> previousBattleChestNotification, nextBattleChestNotification;
     Handle<BattleChestsProgressBar> battleChestsProgressBar;

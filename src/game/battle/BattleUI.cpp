@@ -1,5 +1,7 @@
 #include "game/battle/BattleUI.h"
 
+#include "game/tutorial/TutorialController.h"
+#include "game/missions/DailyMissionController.h"
 #include "game/ads/AdsController.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/X2Button.h"
@@ -36,12 +38,14 @@ void SpawnAllyButton::UpdateUI() {
     Utilities::ShowQuantity(*foodText, allyTemplate->foodToSummon.GetCalculatedValue());
     characterImage->sprite = allyTemplate->icon;
     buttonStatus->Init(IsAffordable());
+    if (IsAffordable() && DATA->NumberOfTimePlayBattle() == 0) TUTORIAL->spawnUnitTutorial->ShowTutorial();
 }
 
 void SpawnAllyButton::SpawnCharacter() {
     if (!BATTLE->IsInProgress() || !IsAffordable()) return;
     const Ally& ally = allyTemplate->Spawn<Ally>(BATTLE->AllySpawnPosition(), *BATTLE->charactersTransform, 0);
     BATTLE->ChangeFood(-ally.foodToSummon.GetCalculatedValue());
+    DAILY_MISSION->CountSpawn(ally.id);
 }
 
 bool SpawnAllyButton::IsAffordable() const {

@@ -1,5 +1,6 @@
 #include "game/battle/X2Button.h"
 
+#include "game/tutorial/TutorialController.h"
 #include "engine/animation/Skeleton.h"
 #include "game/ads/AdsController.h"
 #include "game/core/DataController.h"
@@ -34,6 +35,7 @@ void X2Button::Init() {
             StartCounterTimeX2Speed();
         });
     }
+    TUTORIAL->x2SpeedButtonTutorial->ShowTutorial();
 }
 
 void X2Button::OnChangeSpeedScale() {

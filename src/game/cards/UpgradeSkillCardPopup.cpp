@@ -1,5 +1,6 @@
 #include "game/cards/UpgradeSkillCardPopup.h"
 
+#include "game/tutorial/TutorialController.h"
 #include "engine/ui/ScrollView.h"
 #include "game/ui/GameStateController.h"
 #include "game/ui/PopupController.h"
@@ -34,7 +35,11 @@ void UpgradeSkillCardPopup::Describe(Fields& fields) {
 void UpgradeSkillCardPopup::OnActivated() {
     if (tile) UpdateUI();
     starEffectScrollRect->vertical = false;
-    AfterRealtime(OPEN_SECONDS, [this] { starEffectScrollRect->vertical = true; });
+    AfterRealtime(OPEN_SECONDS, [this] {
+        starEffectScrollRect->vertical = true;
+        if (!IsClosing() && TUTORIAL->summonSkillCardTutorial->Completed() && TUTORIAL->checkSkillCardInforTutorial->Completed())
+            TUTORIAL->equipSkillCardTutorial->ShowTutorial();
+    });
 }
 
 SkillCardsState& UpgradeSkillCardPopup::Page() const {

@@ -1,5 +1,6 @@
 #include "game/mastery/MasteryNode.h"
 
+#include "game/tutorial/TutorialController.h"
 #include "game/core/TimeController.h"
 #include "game/items/Resource.h"
 #include "game/unlocks/UnlockCondition.h"
@@ -62,6 +63,7 @@ void MasteryNodeUnlockFeature::Describe(Fields& fields) {
 void MasteryNodeUnlockFeature::OnUpgradeLevel() {
     MasteryNode::OnUpgradeLevel();
     unlockCondition->SetUnlockedByMastery(true);
+    TUTORIAL->ShowUnlockNewFeaturePanel(*unlockCondition, false);
 }
 
 void MasteryModifier::Describe(Fields& fields) {

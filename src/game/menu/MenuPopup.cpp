@@ -1,5 +1,8 @@
 #include "game/menu/MenuPopup.h"
 
+#include "game/mail/MailBoxPopup.h"
+#include "game/core/Utilities.h"
+#include "game/core/DataController.h"
 #include "game/menu/SettingPopup.h"
 #include "game/notices/AppRatingPopup.h"
 #include "game/notices/NewVersionPopup.h"
@@ -8,20 +11,24 @@
 namespace game {
 
 bool MenuPopup::HaveNotice() {
-    return !AppRatingPopup::RatingFirstTime() || !POPUP->newVersionPopup->AllNoticesViewed();
+    return DATA->mailboxData.AvailableCount() > 0 || !AppRatingPopup::RatingFirstTime() || !POPUP->newVersionPopup->AllNoticesViewed();
 }
 
 void MenuPopup::Describe(Fields& fields) {
     BigPopup::Describe(fields);
-    fields.Required(NAMED(menuPanel, newVersionNoticeIcon, rewardAfterRatingHint, closeButton));
+    fields.Required(NAMED(menuPanel, newVersionNoticeIcon, rewardAfterRatingHint, mailAmountText, closeButton));
     fields.Action("ShowSettingPopup", &MenuPopup::ShowSettingPopup);
     fields.Action("ShowRatingPopup", &MenuPopup::ShowRatingPopup);
+    fields.Action("ShowMailBoxPopup", &MenuPopup::ShowMailBoxPopup);
     fields.Action("ShowNewVersionPopup", &MenuPopup::ShowNewVersionPopup);
 }
 
 void MenuPopup::OnShown() {
     newVersionNoticeIcon->SetActive(!POPUP->newVersionPopup->AllNoticesViewed());
     rewardAfterRatingHint->SetActive(!AppRatingPopup::RatingFirstTime());
+    const int mails = DATA->mailboxData.AvailableCount();
+    mailAmountText->GetNode().Parent()->SetActive(mails > 0);
+    Utilities::ShowQuantity(*mailAmountText, mails);
     closeButton->SetInteractable(false);
     AfterRealtime(OPEN_SECONDS, [this] { closeButton->SetInteractable(true); });
 }
@@ -32,6 +39,10 @@ void MenuPopup::ShowSettingPopup() {
 
 void MenuPopup::ShowRatingPopup() {
     POPUP->ShowPopup(POPUP->appRatingPopup);
+}
+
+void MenuPopup::ShowMailBoxPopup() {
+    POPUP->ShowPopup(POPUP->mailBoxPopup);
 }
 
 void MenuPopup::ShowNewVersionPopup() {

@@ -15,6 +15,7 @@ public:
 
     void ShowSettingPopup();
     void ShowRatingPopup();
+    void ShowMailBoxPopup();
     void ShowNewVersionPopup();
 
     Handle<Node> menuPanel; ///< The caller moves it to its button.
@@ -24,6 +25,7 @@ private:
 
     Handle<Node> newVersionNoticeIcon;
     Handle<Node> rewardAfterRatingHint;
+    Handle<Text> mailAmountText; ///< Its parent is the badge.
     Handle<Button> closeButton;
 };
 

@@ -1,5 +1,7 @@
 #include "game/menu/SettingPopup.h"
 
+#include "game/menu/CheatPopup.h"
+#include "game/mail/GiftCodePopup.h"
 #include "engine/assets/DataFolder.h"
 #include "game/account/AccountPopups.h"
 #include "game/backend/FirebaseServiceController.h"
@@ -24,7 +26,9 @@ void OpenLink(std::string_view setting) {
 void SettingPopup::Describe(Fields& fields) {
     BigPopup::Describe(fields);
     fields.Required(NAMED(signInButton, signOutButton, copyUidTextButton, currentLanguageText, uidText));
-    fields.Required(NAMED(languageButtons));
+    fields.Required(NAMED(languageButtons, cheatButton));
+    fields.Action("ShowCheatPopup", &SettingPopup::ShowCheatPopup);
+    fields.Action("ShowGiftCodePopup", &SettingPopup::ShowGiftCodePopup);
     fields.Action("OnChangeLanguage", &SettingPopup::OnChangeLanguage);
     fields.Action("OnOpenAppRatingPopup", &SettingPopup::OnOpenAppRatingPopup);
     fields.Action("CopyUidText", &SettingPopup::CopyUidText);
@@ -40,6 +44,7 @@ void SettingPopup::OnShown() {
     const bool signedIn = FIREBASE_SERVICE->IsSignedIn();
     signInButton->SetActive(!signedIn);
     signOutButton->SetActive(signedIn);
+    cheatButton->SetActive(DATA->IsTestUser());
     UpdateUidText();
 }
 
@@ -73,6 +78,14 @@ void SettingPopup::CopyUidText() {
 
 void SettingPopup::OnOpenPrivacyPolicyURL() {
     OpenLink("links/policyURL");
+}
+
+void SettingPopup::ShowCheatPopup() {
+    POPUP->ShowPopup(POPUP->cheatPopup);
+}
+
+void SettingPopup::ShowGiftCodePopup() {
+    if (DATA->RequireInternet()) POPUP->ShowPopup(POPUP->giftCodePopup);
 }
 
 void SettingPopup::OnOpenCommunityURL() {

@@ -14,11 +14,13 @@ public:
 
     void OnChangeLanguage(LanguageButton& button);
     void OnOpenAppRatingPopup();
+    void ShowCheatPopup();
     void CopyUidText();
 
     // Offline these only say so.
     void OnOpenPrivacyPolicyURL();
     void OnOpenCommunityURL();
+    void ShowGiftCodePopup();
     /// Offers to sign in when nobody is.
     void SaveData();
     void SignIn();
@@ -29,6 +31,7 @@ private:
     void InitLanguageList();
     void UpdateUidText();
 
+    Handle<Node> cheatButton; ///< Only on a test device.
     Handle<Node> signInButton;
     Handle<Node> signOutButton;
     Handle<Node> copyUidTextButton;

@@ -1,4 +1,5 @@
 #include "engine/Types.h"
+#include "game/menu/CheatPopup.h"
 #include "game/menu/MenuPopup.h"
 #include "game/menu/SettingControls.h"
 #include "game/menu/SettingPopup.h"
@@ -6,7 +7,7 @@
 namespace game {
 
 void RegisterMenuTypes(TypeRegistry& types) {
-    types.Add<LanguageButton, MenuPopup, SettingComponent, SettingPopup>();
+    types.Add<CheatPopup, LanguageButton, MenuPopup, SettingComponent, SettingPopup>();
 }
 
 } // namespace game

@@ -1,5 +1,6 @@
 #include "game/summons/SummonedPopup.h"
 
+#include "game/tutorial/TutorialController.h"
 #include "game/cards/CardSystemController.h"
 #include "game/core/AudioController.h"
 #include "game/stats/ModifierController.h"
@@ -64,6 +65,12 @@ void SummonedPopup::Tick() {
     if (!isCanClosePopup || !Pointer().pressed) return;
     SetCanClose(false);
     Close();
+}
+
+void SummonedPopup::Close() {
+    BigPopup::Close();
+    if (TUTORIAL->summonTutorial->Completed()) TUTORIAL->checkCardInforTutorial->ShowTutorial();
+    if (TUTORIAL->summonSkillCardTutorial->Completed()) TUTORIAL->checkSkillCardInforTutorial->ShowTutorial();
 }
 
 void SummonedPopup::SetCanClose(bool can) {

@@ -11,6 +11,7 @@ class CardObject;
 class SummonedPopup : public BigPopup {
 public:
     void Describe(Fields& fields) override;
+    void Close() override;
     void OnDeactivated() override;
 
     /// A card that is in no group gets no tile.

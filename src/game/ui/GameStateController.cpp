@@ -1,5 +1,6 @@
 #include "game/ui/GameStateController.h"
 
+#include "game/mastery/MasteryState.h"
 #include "engine/ui/Layout.h"
 #include "game/battle/BattleState.h"
 #include "game/cards/SkillCardsState.h"
@@ -50,7 +51,7 @@ void MainNavigationButton::ShowSelected(bool selected, bool animated) {
 void GameStateController::Describe(Fields& fields) {
     fields.Required(NAMED(skillCardsState, statCardsState, shopState));
     fields.Required(NAMED(currentMainGamePanelId, mainNavigationButtons, navigationButtonClickSound));
-    fields.Required(NAMED(battleState, dungeonState, evolutionState));
+    fields.Required(NAMED(battleState, dungeonState, evolutionState, masteryState));
     fields.Action("OnClickNavigationButton", &GameStateController::OnClickNavigationButton);
 }
 

@@ -51,6 +51,7 @@ public:
 
     Handle<class DungeonState> dungeonState;
     Handle<class BattleState> battleState;
+    Handle<class MasteryState> masteryState;
     Handle<class EvolutionState> evolutionState;
 
 private:

@@ -1,5 +1,6 @@
 #include "game/ui/PopupController.h"
 
+#include "game/menu/CheatPopup.h"
 #include "game/account/AccountPopups.h"
 #include "game/ads/AdWidgets.h"
 #include "game/battle/BattlePopups.h"
@@ -31,7 +32,7 @@ void PopupController::Describe(Fields& fields) {
     fields.Required(NAMED(winPopup, losePopup, pauseBattlePopup, battleChestInforPopup, ageInformationPopup));
     fields.Required(NAMED(dungeonInforPopup, skipDungeonPopup, dungeonWinPopup, dungeonLosePopup, pauseDungeonPopup));
     fields.Required(NAMED(flyingRewardPopup));
-    fields.Required(NAMED(mailBoxPopup, giftCodePopup, dailyRewardPopups));
+    fields.Required(NAMED(cheatPopup, mailBoxPopup, giftCodePopup, dailyRewardPopups));
     fields.Required(NAMED(adNotReadyYetPopup));
     fields.Required(NAMED(signInPopup, signInPromptPopup, saveDataPromptPopup));
     fields.Required(NAMED(restoreSaveDataPopup, noDataSavedPopup, signOutPopup));

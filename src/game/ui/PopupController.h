@@ -73,6 +73,7 @@ public:
     Template<class AppRatingPopup> appRatingPopup;
     Template<class UpdatePopup> updatePopup;
     Template<class NoInternetPopup> noInternetPopup;
+    Template<class CheatPopup> cheatPopup;
     bool isShowNewVersionPopup = false; ///< The home page has offered it in this run.
     Template<class MailBoxPopup> mailBoxPopup;
     Template<class GiftCodePopup> giftCodePopup;
