@@ -34,8 +34,10 @@ void RegisterFeatures() {
     REGISTER(Notice);
     REGISTER(Reminder);
     REGISTER(Shop);
+    REGISTER(Skill);
     REGISTER(Stat);
     REGISTER(Summon);
+    REGISTER(Support);
     REGISTER(Tutorial);
     REGISTER(Unit);
     REGISTER(Unlock);

@@ -25,15 +25,19 @@ GameTest::GameTest() {
     player.emplace(options);
 }
 
-void GameTest::StartGame() {
+void GameTest::SkipIntroductions() {
     player->Start();
-    game::POPUP->isShowNewVersionPopup = true;
     for (const game::DailyRewardPopup* calendar : game::POPUP->dailyRewardPopups)
         if (!withDailyRewards) Prefs().SetString("Daily_Reward_" + calendar->id + "_Last_Time_Can_Collect_Reward", "9000-01-01");
     game::StoryPanel::StoryShow().Set(true);
     for (const auto* tutorial : AppLocal<Blueprints>().Scene("Game").prototype->GetComponentsInChildren<game::Tutorial>())
         tutorial->SetCompleted(true);
     for (const game::UnlockCondition* condition : game::DATA->unlockConditionsShowPanel) condition->SetUnlockPanelShowed(true);
+}
+
+void GameTest::StartGame() {
+    SkipIntroductions();
+    game::POPUP->isShowNewVersionPopup = true;
     if (!player->WaitUntil([] { return Scenes().CurrentName() == "Game"; }, 10))
         throw std::runtime_error("the game did not start");
     Wait(0.1);

@@ -27,7 +27,7 @@ constexpr int MOST_STEPS_TO_CLEAR = 400;
 constexpr double FOOD_BUDGET = 0.25, HEALTH_BUDGET = 0.07;
 
 /// What leads on from a popup, in order of preference.
-constexpr std::array WAYS_OUT{"AdCloseButton", "ExitButton", "LeaveButton", "CloseButton", "PauseButton"};
+constexpr std::array WAYS_OUT{"AdCloseButton", "ExitButton", "ContinueButton", "LeaveButton", "CloseButton", "PauseButton"};
 /// A point at the top of the screen that holds no control.
 constexpr Vec2 BARE_SPOT{0, 950};
 
@@ -75,7 +75,7 @@ void Autoplay::ClearTheWay() {
 bool Autoplay::DismissOne() {
     const std::vector<Node*> tabs = FindVisible("BattleTab");
     const bool free = IsFighting() || (!tabs.empty() && IsTappable(*tabs[0]));
-    if (free && !POPUP->Top() && !TUTORIAL->tutorialShowing) return false;
+    if (free && Time().scale > 0 && !POPUP->Top() && !TUTORIAL->tutorialShowing) return false;
 
     if (const auto holes = FindVisible("TutorialTarget"); !holes.empty()) {
         player.Wait(0.4);
@@ -152,7 +152,7 @@ void Autoplay::Fight() {
     const double start = Time().now;
     while (BATTLE->IsInProgress()) {
         if (Time().now - start > LONGEST_BATTLE) throw std::runtime_error("the battle has stalled");
-        TUTORIAL->tutorialShowing ? ClearTheWay() : SpawnSomething();
+        Time().scale == 0 ? ClearTheWay() : SpawnSomething();
         player.Wait(0.2);
     }
     out << fmt::format("battle {} timeline {} age {} against {}: {} in {:.0f} s, {} coins\n", ++battlesPlayed,

@@ -1,5 +1,8 @@
 #include "game/battle/BattleController.h"
 
+#include "game/ui/GameStateController.h"
+#include "game/cards/SkillCardsState.h"
+#include "game/cards/SkillCardController.h"
 #include "engine/navigation/NavigationGrid.h"
 #include "game/battle/BattleUI.h"
 #include "game/battle/X2Button.h"
@@ -88,6 +91,11 @@ void BattleController::DismissUnits() {
 
 void BattleController::CreateAllySpawnButton(const std::vector<Template<Ally>>& allyKinds) {
     for (const Template<Ally>& ally : allyKinds) battleUI->AddSpawnButton(ally);
+}
+
+void BattleController::InitSkillCard() {
+    for (const SkillCardSlot* slot : GAME_STATE->skillCardsState->skillCardSlots)
+        if (SkillCard* card = slot->EquippedCard()) SKILL_CONTROLLER->SpawnUseSkillCardButton(*card, *battleUI->useSkillCardButtonTransform);
 }
 
 void BattleController::StartFood(std::int64_t startingFood, float foodProduction) {

@@ -54,6 +54,8 @@ public:
     void DismissUnits();
 
     void CreateAllySpawnButton(const std::vector<Template<Ally>>& allyKinds);
+    /// A button for each card in a slot.
+    void InitSkillCard();
     /// Gives the starting food and starts the production, in units a second, and the offer of more.
     void StartFood(std::int64_t startingFood, float foodProduction);
     void StartFoodProductionProcess(float foodProduction);

@@ -1,5 +1,6 @@
 #include "game/battle/BattleState.h"
 
+#include "game/support/SupportCardController.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/missions/DailyMissionUI.h"
 #include "game/missions/DailyMissionController.h"
@@ -144,6 +145,7 @@ void BattleState::StartBattle() {
     if (BATTLE->status != BattleStatus::None) return;
     BATTLE->Begin(startBattleMusic, DATA->AgeInUse().allies, ChosenAge().enemies);
     ShowPlayScreen(true);
+    SUPPORT_CARD->RandomSupportCard(GetNode(), *BATTLE->battleUI->supportCardBackgroundUITransform);
     ReportStart();
     Utilities::ShowQuantity(*coinsCollectedText, coinsCollected);
 
@@ -169,6 +171,7 @@ void BattleState::ShowBattleUI() {
     BATTLE->CreateAllySpawnButton(opened);
     const int portions = TUTORIAL->spawnUnitTutorial->Completed() ? DATA->CurrentAge() : 1;
     BATTLE->StartFood(STARTING_FOOD_PER_AGE * portions, foodProduction.GetCalculatedValue());
+    BATTLE->InitSkillCard();
 }
 
 void BattleState::OnBaseDestroyed(BattleStatus result) {
@@ -182,6 +185,7 @@ void BattleState::OnBaseDestroyed(BattleStatus result) {
 bool BattleState::OnBattleFinish(BattleStatus battleStatus) {
     const bool won = battleStatus == BattleStatus::Win;
     if (!BATTLE->Finish(battleStatus, won ? winBattleMusic : loseBattleMusic)) return false;
+    SUPPORT_CARD->HideSupportCardUI();
     RecordResult(won);
 
     BaseUnit& fallen = won ? static_cast<BaseUnit&>(*BATTLE->baseEnemy) : *BATTLE->baseAlly;

@@ -13,7 +13,7 @@ void SkillCard::Describe(Fields& fields) {
     Card::Describe(fields);
     fields.Required(NAMED(useSkillCardType, costToUpgradeLevel, starEffectLocalizedTextInfors, starConditions));
     fields.Required(NAMED(upgradeValues));
-    fields.Optional(NAMED(cardEffectLocalizedString, conditionToUseLocalizedString, cooldownTime));
+    fields.Optional(NAMED(cardEffectLocalizedString, conditionToUseLocalizedString, cooldownTime, useSfx));
     fields.Check(!starConditions.empty(), "starConditions", "the card without stars needs an entry");
     fields.Check(!upgradeValues.empty(), "upgradeValues", "at least one is needed");
 }

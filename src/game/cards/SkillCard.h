@@ -73,6 +73,7 @@ public:
     virtual void UseSkillCard(const Units& /*allies*/, const Units& /*enemies*/, const Buttons&, Vec2) {}
 
     UseSkillCardType useSkillCardType = UseSkillCardType::Click;
+    Clip useSfx;
     Term cardEffectLocalizedString;
     Term conditionToUseLocalizedString; ///< Says why it cannot be used now.
     ItemStack costToUpgradeLevel;       ///< The level sets the base amount; the item and the modifiers are data.
@@ -84,6 +85,9 @@ protected:
     float Value() const { return upgradeValues[Level()]; }
     /// Value plus `bonus`, coloured, and after it what the next level would add.
     std::string ValueString(float bonus = 0) const;
+    /// The entry of the present star; the last one also serves every higher star.
+    float ByStar(std::initializer_list<float> values) const { return values.begin()[std::min<std::size_t>(Star(), values.size() - 1)]; }
+    std::string EffectText(const TermParameters& parameters) const { return cardEffectLocalizedString.Translate(parameters); }
 
 private:
     const Names& Kind() const override;

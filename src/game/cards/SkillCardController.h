@@ -1,4 +1,4 @@
-/// The list of all skill cards.
+/// The list of all skill cards, and the buttons of those in the battle.
 #pragma once
 
 #include "game/cards/SkillCard.h"
@@ -12,8 +12,14 @@ public:
 
     /// Null when no card has that id.
     SkillCard* FindCard(const std::string& id) const;
+    void SpawnUseSkillCardButton(SkillCard& skillCard, Node& parent);
 
     std::vector<SkillCard*> cards; ///< In the order of their page.
+    SkillCard::Buttons useSkillCardButtons;
+    Handle<Node> skillBackgroundCanvas; ///< Dims the field while a drag card is armed.
+
+private:
+    Template<UseSkillCardButton> useSkillCardButtonTemplate;
 };
 
 } // namespace game

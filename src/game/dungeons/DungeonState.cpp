@@ -67,6 +67,7 @@ void DungeonState::StartDungeon() {
 
     BATTLE->CreateAllySpawnButton(infor.allies);
     BATTLE->StartFood(0, infor.foodProduction.GetCalculatedValue());
+    BATTLE->InitSkillCard();
 }
 
 void DungeonState::OnEnemyKilled(const Enemy& enemy) {

@@ -14,6 +14,7 @@ void Ally::Init() {
     Character::Init();
     TakeSide(BATTLE->allies, BATTLE->enemies);
     InitSkillsAndWeapons();
+    MeetSupportCard(BATTLE->allies, BATTLE->enemies);
 }
 
 void Ally::OnBattleFinish() {

@@ -75,6 +75,7 @@ void BaseAlly::OnDeactivated() {
 void BaseAlly::Init() {
     BaseUnit::Init();
     JoinSide(BATTLE->allies);
+    MeetSupportCard(BATTLE->allies, BATTLE->enemies);
 }
 
 void BaseAlly::OnUpgradeBaseHealth() {
@@ -92,6 +93,7 @@ void BaseEnemy::Init() {
     JoinSide(BATTLE->enemies);
     GetNode().scale.x *= -1;
     for (LootItem& loot : lootItems) loot.Init(*this);
+    MeetSupportCard(BATTLE->enemies, BATTLE->allies);
 }
 
 } // namespace game

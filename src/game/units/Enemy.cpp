@@ -15,6 +15,7 @@ void Enemy::Init() {
     GetNode().mirrored = true;
     for (LootItem& loot : lootItems) loot.Init(*this);
     InitSkillsAndWeapons();
+    MeetSupportCard(BATTLE->enemies, BATTLE->allies);
 }
 
 void Enemy::OnBattleFinish() {

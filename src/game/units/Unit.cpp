@@ -1,5 +1,8 @@
 #include "game/units/Unit.h"
 
+#include "game/support/SupportCardController.h"
+#include "game/support/SupportCard.h"
+
 namespace game {
 namespace {
 
@@ -62,6 +65,10 @@ void Unit::ResetWhenDie() {
 void Unit::JoinSide(UnitList& list) {
     side = &list;
     side->Add(*this);
+}
+
+void Unit::MeetSupportCard(const UnitList& own, const UnitList& opposing) {
+    if (SupportCard* card = SupportCardController::Current()) card->Init(*this, own, opposing);
 }
 
 void Unit::LeaveSide() {

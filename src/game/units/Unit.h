@@ -88,6 +88,8 @@ protected:
     void SufferDamage(float damageAmount);
     void JoinSide(UnitList& list);
     void LeaveSide();
+    /// The last step of Init.
+    void MeetSupportCard(const UnitList& own, const UnitList& opposing);
 
 private:
     Unit& SpawnCopy(Vec2 pos, Node& parent, float lifespan) const;

@@ -74,7 +74,7 @@ TEST_F(AdsTest, WithoutAnAdNothingIsPaidAndTheNextOneStillComes) {
 
 TEST_F(AdsTest, FailedLoadsAreRetriedAfterGrowingDelays) {
     Configure("standIns: {latency: 0, ads: {fill: false}}");
-    player->Start();
+    SkipIntroductions();
     // Loads fail at 0.2 s, then rewarded ones 2, 6, 12, 20, 30 and 42 s later and interstitials 2, 6, 14, 30 and 62.
     Wait(63);
     Configure("standIns: {ads: {fill: true}}");

@@ -1,4 +1,5 @@
 #include "game/core/AudioController.h"
+#include "game/core/DataController.h"
 #include "game/ui/PopupController.h"
 #include "support/GameTest.h"
 
@@ -16,6 +17,7 @@ protected:
 
 TEST_F(MenuTest, TheBadgesClearOnceTheNewsIsReadAndTheGameRated) {
     StartGame();
+    DATA->mailboxData.mails.clear();
     OpenMenu();
     Play("until NewVersionNoticeIcon 0\ntap NewsEntry\nwait 1\nuntil NewBadge 0\ntap NewVersionPopup/CloseButton\nwait "
          "1");

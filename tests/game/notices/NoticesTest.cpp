@@ -54,6 +54,7 @@ TEST_F(NoticesTest, AnyFirstRatingPaysAndOnlyFiveStarsOpenTheStore) {
 }
 
 TEST_F(NoticesTest, TheHomePageOffersTheNewsOnceInARun) {
+    SkipIntroductions();
     Play("until NewVersionPopup/CloseButton\nwait 1\ntap NewVersionPopup/CloseButton\nwait 1");
     Scenes().Load("Game");
     Wait(1);

@@ -14,7 +14,7 @@ using enum ModifierType;
 
 class StatTest : public support::GameTest {
 protected:
-    StatTest() { player->Start(); }
+    StatTest() { SkipIntroductions(); }
 
     ModifierList Modifiers(const std::vector<std::pair<const char*, float>>& entries) {
         std::string yaml = "[";

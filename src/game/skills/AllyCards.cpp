@@ -1,0 +1,145 @@
+#include "game/skills/AllyCards.h"
+
+#include "engine/animation/Skeleton.h"
+#include "game/battle/BattleController.h"
+#include "game/effects/FloatingText.h"
+#include "game/skills/Buff.h"
+#include "game/skills/UseSkillCardButton.h"
+#include "game/ui/UIController.h"
+#include "game/units/Ally.h"
+#include "game/units/BaseUnit.h"
+
+namespace game {
+namespace {
+
+constexpr const char* HEAL_ID = "Skill_Card_Heal";
+constexpr float HEAL_SECONDS = 3;
+constexpr float SPROUT_GROWN = 0.833f, SPROUT_WILTING = 2.1f;
+
+/// Without its blood and its puff of smoke.
+void Sacrifice(Ally& ally) {
+    const Template<Vfx> blood = std::exchange(ally.bloodVfxTemplate, {}), puff = std::exchange(ally.dieVfxTemplate, {});
+    ally.Die();
+    ally.bloodVfxTemplate = blood;
+    ally.dieVfxTemplate = puff;
+}
+
+} // namespace
+
+bool SkillCardOnAllies::CanUseSkillCard(const Units& allies, const Units&, const Buttons&) const {
+    return !allies.Snapshot<Ally>().empty();
+}
+
+void SkillCardOnAllies::UseSkillCard(const Units& allies, const Units&, const Buttons&) {
+    if (const std::vector<Ally*> taken = allies.Snapshot<Ally>(); !taken.empty()) Affect(taken);
+}
+
+void SkillCardHeal::Describe(Fields& fields) {
+    SkillCard::Describe(fields);
+    fields.Required(NAMED(sproutTemplate, healVfxTemplate, healLoopVfxTemplate));
+}
+
+RoutineHandle SkillCardHeal::HealOverTime(Character& ally, float share) const {
+    return ally.ApplyHealOverTime(HEAL_ID, TICK_SECONDS, HEAL_SECONDS, share * MaxHealth(ally), healLoopVfxTemplate);
+}
+
+void SkillCardHeal::Affect(const std::vector<Ally*>& allies) {
+    for (Ally* ally : allies) {
+        ally->SpawnVfx(healVfxTemplate);
+        ally->Heal((MaxHealth(*ally) - ally->health.GetCurrentValue()) * Value() / 100);
+        Buff(*ally, HEAL_ID, HEAL_SECONDS).DamageTaken(ByStar({0, -10, -10, -15}));
+        if (Star() >= 2) HealOverTime(*ally, 0.05f);
+    }
+    if (Star() >= 4) Instantiate(*sproutTemplate, *BATTLE->vfxsTransform, Rng().Pick(allies)->Position()).Init(*this);
+}
+
+void HealingPlantSprout::Describe(Fields& fields) {
+    TrackedZone::Describe(fields);
+    fields.Required(NAMED(skeletonAnimation));
+}
+
+void HealingPlantSprout::Init(const SkillCardHeal& card) {
+    skillCardHeal = &card;
+    Open(Side::Allies, HEAL_SECONDS);
+    skeletonAnimation->SetAnimation(0, "start", false);
+    After(SPROUT_GROWN, [this] { skeletonAnimation->SetAnimation(0, "idle", true); });
+    After(SPROUT_WILTING, [this] { skeletonAnimation->SetAnimation(0, "end", false); });
+}
+
+void SkillCardMeatSupply::Describe(Fields& fields) {
+    SkillCard::Describe(fields);
+    fields.Required(NAMED(figureheadTemplate));
+}
+
+std::string SkillCardMeatSupply::GetEffectLocalizedText() const {
+    return EffectText({{"x", ValueString()}, {"y", Utilities::FloatText(FoodLimit())}});
+}
+
+void SkillCardMeatSupply::Affect(const std::vector<Ally*>& allies) {
+    if (Star() >= 3) figureheadTemplate->Spawn(allies.front()->Position(), *BATTLE->charactersTransform);
+    float total = 0;
+    for (Ally* ally : allies) {
+        const std::int64_t cost = ally->foodToSummon.GetCalculatedValue();
+        total += float(cost) + float(Star() >= 4 && Rng().Range(0, 100) == 0);
+        UIC->ShowFloatingText(ally->center->GetNode(), *UIC->foodFloatingTextTemplate, fmt::format("+ {}", cost));
+        Sacrifice(*ally);
+    }
+    BATTLE->ChangeFood(Utilities::RoundTo<std::int64_t>(std::min(Value() * total / 100, FoodLimit())));
+}
+
+std::string SkillCardHaste::GetEffectLocalizedText() const {
+    return EffectText({{"x", ValueString()}, {"y", Utilities::FloatText(EffectDuration())}});
+}
+
+void SkillCardSwing::Describe(Fields& fields) {
+    SkillCard::Describe(fields);
+    fields.Required(NAMED(swingVfxTemplate));
+}
+
+void SkillCardSwing::Affect(const std::vector<Ally*>& allies) {
+    for (Ally* ally : allies) {
+        const Buff buff(*ally, "Skill_Card_Swing", EffectDuration());
+        buff.AttackSpeed(Value());
+        buff.Show(swingVfxTemplate);
+        if (Star() >= 2) buff.CriticalRate(5);
+        if (Star() >= 4 && ally->attackType == CharacterAttackType::Melee) buff.WeaponDamage(30);
+    }
+}
+
+void SkillCardWindAura::Describe(Fields& fields) {
+    SkillCard::Describe(fields);
+    fields.Required(NAMED(windAuraVfxTemplate));
+}
+
+void SkillCardWindAura::Affect(const std::vector<Ally*>& allies) {
+    for (Ally* ally : allies) {
+        const Buff buff(*ally, "SKill_Card_Wind_Aura", EffectDuration());
+        buff.Show(windAuraVfxTemplate);
+        buff.MoveSpeed(Value());
+        if (Star() >= 2) buff.WeaponDamage(20);
+        if (Star() >= 4) buff.DamageTaken(-20);
+    }
+}
+
+void SkillCardMysteriousClock::Describe(Fields& fields) {
+    SkillCard::Describe(fields);
+    fields.Required(NAMED(clockVfxTemplate));
+}
+
+bool SkillCardMysteriousClock::CanUseSkillCard(const Units&, const Units&, const Buttons& buttons) const {
+    return std::ranges::any_of(buttons, [this](const UseSkillCardButton* button) { return button->skillCard != this && button->cooldownTime > 0; });
+}
+
+void SkillCardMysteriousClock::UseSkillCard(const Units&, const Units&, const Buttons& buttons) {
+    BATTLE->baseAlly->SpawnVfx(clockVfxTemplate);
+    BATTLE->ChangeFood(std::int64_t(ByStar({0, 5, 5, 15})));
+    for (UseSkillCardButton* button : buttons)
+        if (button->skillCard != this) button->ReducedCooldownTime(DrawCut());
+}
+
+float SkillCardMysteriousClock::DrawCut() const {
+    if (Star() >= 4) return Value() + (Rng().Range(0, 100) < 2 ? 12 : 0);
+    return Value() + (Star() >= 2 && Rng().Range(0, 100) == 0 ? 7 : 0);
+}
+
+} // namespace game

@@ -1,0 +1,116 @@
+/// The cards that one tap plays for the player's own side.
+#pragma once
+
+#include "game/cards/SkillCard.h"
+#include "game/skills/Zones.h"
+
+namespace engine {
+class Skeleton;
+}
+
+namespace game {
+
+class Ally;
+class HealingPlantSprout;
+
+class SkillCardOnAllies : public SkillCard {
+public:
+    bool CanUseSkillCard(const Units& allies, const Units& enemies, const Buttons& buttons) const override;
+    void UseSkillCard(const Units& allies, const Units& enemies, const Buttons& buttons) override;
+
+private:
+    /// The list is not empty.
+    virtual void Affect(const std::vector<Ally*>& allies) = 0;
+};
+
+/// Its value is the percent of the missing health that is restored.
+class SkillCardHeal : public SkillCardOnAllies {
+public:
+    void Describe(Fields& fields) override;
+    float CooldownTime() const override { return 22; }
+    std::string GetEffectLocalizedText() const override { return EffectText({{"x", ValueString()}}); }
+
+    /// For three seconds, that share of the maximum health in each.
+    RoutineHandle HealOverTime(Character& ally, float share) const;
+
+private:
+    void Affect(const std::vector<Ally*>& allies) override;
+
+    Template<HealingPlantSprout> sproutTemplate;
+    Template<Vfx> healVfxTemplate, healLoopVfxTemplate;
+};
+
+class HealingPlantSprout : public TrackedZone {
+public:
+    void Describe(Fields& fields) override;
+    void Init(const SkillCardHeal& card);
+
+private:
+    RoutineHandle OnColliderEnter(Character& ally) override { return skillCardHeal->HealOverTime(ally, 0.03f); }
+
+    const SkillCardHeal* skillCardHeal = nullptr;
+    Handle<Skeleton> skeletonAnimation;
+};
+
+/// Sacrifices every ally. Its value is the percent of their food that comes back.
+class SkillCardMeatSupply : public SkillCardOnAllies {
+public:
+    void Describe(Fields& fields) override;
+    float CooldownTime() const override { return ByStar({50, 45}); }
+    std::string GetEffectLocalizedText() const override;
+
+private:
+    float FoodLimit() const { return ByStar({150, 150, 300}); }
+    void Affect(const std::vector<Ally*>& allies) override;
+
+    Template<Ally> figureheadTemplate;
+};
+
+/// The two cards that quicken the allies for some seconds.
+class SkillCardHaste : public SkillCardOnAllies {
+public:
+    float CooldownTime() const override { return ByStar({50, 45}); }
+    std::string GetEffectLocalizedText() const override;
+
+protected:
+    float EffectDuration() const { return ByStar({7, 7, 7, 10}); }
+};
+
+/// Its value is the percent added to the attack speed.
+class SkillCardSwing : public SkillCardHaste {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    void Affect(const std::vector<Ally*>& allies) override;
+
+    Template<Vfx> swingVfxTemplate;
+};
+
+/// Its value is the percent added to the move speed.
+class SkillCardWindAura : public SkillCardHaste {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    void Affect(const std::vector<Ally*>& allies) override;
+
+    Template<Vfx> windAuraVfxTemplate;
+};
+
+/// Its value is the seconds cut from the other cards' cooldowns.
+class SkillCardMysteriousClock : public SkillCard {
+public:
+    void Describe(Fields& fields) override;
+    float CooldownTime() const override { return 200; }
+    std::string GetEffectLocalizedText() const override { return EffectText({{"x", ValueString()}}); }
+    bool CanUseSkillCard(const Units& allies, const Units& enemies, const Buttons& buttons) const override;
+    void UseSkillCard(const Units& allies, const Units& enemies, const Buttons& buttons) override;
+
+private:
+    float DrawCut() const;
+
+    Template<Vfx> clockVfxTemplate; ///< Shown on the player's base.
+};
+
+} // namespace game

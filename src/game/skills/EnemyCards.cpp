@@ -1,0 +1,65 @@
+#include "game/skills/EnemyCards.h"
+
+#include "game/battle/BattleController.h"
+#include "game/skills/Buff.h"
+#include "game/units/Enemy.h"
+
+namespace game {
+
+bool SkillCardOnEnemies::CanUseSkillCard(const Units&, const Units& enemies, const Buttons&) const {
+    return !enemies.Snapshot<Enemy>().empty();
+}
+
+void SkillCardOnEnemies::UseSkillCard(const Units&, const Units& enemies, const Buttons&) {
+    for (Enemy* enemy : enemies.Snapshot<Enemy>())
+        if (enemy->IsActive()) Affect(*enemy);
+}
+
+void SkillCardBurn::Describe(Fields& fields) {
+    SkillCard::Describe(fields);
+    fields.Required(NAMED(burnBlastZoneTemplate, burnVfxTemplate));
+}
+
+std::string SkillCardBurn::GetEffectLocalizedText() const {
+    return EffectText({{"x", Utilities::FloatText(EffectDuration())}, {"y", ValueString()}, {"z", "1"}});
+}
+
+void SkillCardBurn::Affect(Character& enemy) {
+    const std::string effect = "Skill_Card_Burn";
+    const RoutineHandle burn =
+        enemy.ApplyTakeDamageOverTime(effect, TICK_SECONDS, EffectDuration(), burnVfxTemplate, ReferenceDamage() * Value() / 100, false);
+    if (enemy.isDeath) return;
+    enemy.onDie.Connect(this, [this, &enemy, burn] {
+        if (Star() >= 2 && enemy.takeDamageEffect.Find(burn)) Instantiate(*burnBlastZoneTemplate, *BATTLE->vfxsTransform, enemy.Position()).Init();
+    });
+    if (Star() >= 4) Buff(enemy, effect, EffectDuration()).DamageTaken(50);
+}
+
+void SkillCardFreeze::Describe(Fields& fields) {
+    SkillCard::Describe(fields);
+    fields.Required(NAMED(freezeVfxTemplate));
+}
+
+void SkillCardFreeze::Affect(Character& enemy) {
+    const std::string effect = "Skill_Card_Freeze";
+    enemy.ApplyStunEffect(effect, Value(), freezeVfxTemplate, [this, &enemy, effect] {
+        if (Star() >= 3) Buff(enemy, effect, 5).MoveSpeed(-20);
+    });
+    if (Star() >= 2) enemy.TakeDamage(0.3f * enemy.health.GetCurrentValue(), false);
+    if (Star() >= 4) Buff(enemy, effect, Value()).DamageTaken(50);
+}
+
+void SkillCardWeb::Describe(Fields& fields) {
+    SkillCard::Describe(fields);
+    fields.Required(NAMED(webVfxTemplate));
+}
+
+void SkillCardWeb::Affect(Character& enemy) {
+    const std::string effect = "Skill_Card_Web";
+    const float seconds = Value() + ExtraSeconds();
+    enemy.ApplyRootEffect(effect, seconds, webVfxTemplate);
+    if (Star() >= 2) Buff(enemy, effect, seconds).AttackSpeed(-20);
+    if (Star() >= 4) Buff(enemy, effect, seconds).DamageTaken(20);
+}
+
+} // namespace game

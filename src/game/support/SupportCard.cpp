@@ -1,0 +1,65 @@
+#include "game/support/SupportCard.h"
+
+#include "game/battle/BattleController.h"
+#include "game/core/DataController.h"
+#include "game/effects/FloatingText.h"
+#include "game/items/Resource.h"
+#include "game/support/SupportCardController.h"
+#include "game/ui/UIController.h"
+#include "game/units/BaseUnit.h"
+#include "game/units/Enemy.h"
+
+namespace game {
+namespace {
+
+constexpr int BUG_PERCENT = 35, MOST_BUGS = 3;
+constexpr int GEM_PERCENT = 10, MOST_GEMS = 7;
+
+bool Chance(int percent) {
+    return Rng().Range(0, 100) < percent;
+}
+
+} // namespace
+
+void SupportCard::Describe(Fields& fields) {
+    fields.Required(NAMED(iconSprite, backgroundUI, cardNameLocalizedString, cardInforLocalizedString));
+}
+
+void SupportCardBugCave::Describe(Fields& fields) {
+    SupportCard::Describe(fields);
+    fields.Required(NAMED(bugTemplate));
+}
+
+void SupportCardBugCave::Init(Unit& targetUnit, const UnitList&, const UnitList&) {
+    if (dynamic_cast<Enemy*>(&targetUnit)) targetUnit.onDie.Connect(this, [this, &targetUnit] { ReleaseBugs(targetUnit); });
+}
+
+void SupportCardBugCave::ReleaseBugs(const Unit& enemy) const {
+    if (!BATTLE->IsInProgress() || !Chance(BUG_PERCENT)) return;
+    const float reach = enemy.size.GetCurrentValue();
+    for (int bugs = Rng().Range(1, MOST_BUGS + 1); bugs > 0; --bugs) {
+        const Vec2 offset{Rng().Range(-reach, 0.0f), Rng().Range(-reach, reach)};
+        bugTemplate->Spawn(enemy.center->Position() + offset, *BATTLE->charactersTransform);
+    }
+}
+
+void SupportCardCrystalMine::Init(Unit& targetUnit, const UnitList&, const UnitList&) {
+    if (!dynamic_cast<Enemy*>(&targetUnit) && !dynamic_cast<BaseEnemy*>(&targetUnit)) return;
+    targetUnit.onDie.Connect(this, [&targetUnit] {
+        if (!Chance(GEM_PERCENT)) return;
+        const int gems = Rng().Range(1, MOST_GEMS + 1);
+        DATA->gem->Add(gems, nullptr, nullptr, {}, "crystal_mine_support_card");
+        UIC->ShowFloatingText(targetUnit.healthBar->GetNode(), *UIC->gemFloatingTextTemplate, "+ " + Utilities::ConvertNumber(gems));
+    });
+}
+
+void SupportCardStatModifier::Describe(Fields& fields) {
+    Modifier::Describe(fields);
+    fields.Required(NAMED(supportCard, modifierValue, percent));
+}
+
+float SupportCardStatModifier::Value() const {
+    return SupportCardController::Current() == supportCard && percent >= Rng().Range(0, 100) ? modifierValue : 0;
+}
+
+} // namespace game
