@@ -1,13 +1,13 @@
 #include "support/GameTest.h"
 
-#include "game/calendars/DailyRewardPopup.h"
-#include "game/unlocks/UnlockCondition.h"
-#include "game/tutorial/Tutorial.h"
-#include "game/tutorial/StoryPanel.h"
-#include "game/core/DataController.h"
 #include "engine/assets/Blueprints.h"
 #include "engine/assets/DataFolder.h"
+#include "game/calendars/DailyRewardPopup.h"
+#include "game/core/DataController.h"
+#include "game/tutorial/StoryPanel.h"
+#include "game/tutorial/Tutorial.h"
 #include "game/ui/PopupController.h"
+#include "game/unlocks/UnlockCondition.h"
 #include "playtest/Screen.h"
 #include "playtest/Script.h"
 
@@ -28,11 +28,14 @@ GameTest::GameTest() {
 void GameTest::SkipIntroductions() {
     player->Start();
     for (const game::DailyRewardPopup* calendar : game::POPUP->dailyRewardPopups)
-        if (!withDailyRewards) Prefs().SetString("Daily_Reward_" + calendar->id + "_Last_Time_Can_Collect_Reward", "9000-01-01");
+        if (!withDailyRewards)
+            Prefs().SetString("Daily_Reward_" + calendar->id + "_Last_Time_Can_Collect_Reward", "9000-01-01");
     game::StoryPanel::StoryShow().Set(true);
-    for (const auto* tutorial : AppLocal<Blueprints>().Scene("Game").prototype->GetComponentsInChildren<game::Tutorial>())
+    for (const auto* tutorial :
+         AppLocal<Blueprints>().Scene("Game").prototype->GetComponentsInChildren<game::Tutorial>())
         tutorial->SetCompleted(true);
-    for (const game::UnlockCondition* condition : game::DATA->unlockConditionsShowPanel) condition->SetUnlockPanelShowed(true);
+    for (const game::UnlockCondition* condition : game::DATA->unlockConditionsShowPanel)
+        condition->SetUnlockPanelShowed(true);
 }
 
 void GameTest::StartGame() {

@@ -14,7 +14,8 @@ class GameTest : public testing::Test {
 protected:
     GameTest();
 
-    /// Loads the first scene, with the story, the tutorials, the new-feature panels and today's calendars behind the player.
+    /// Loads the first scene, with the story, the tutorials, the new-feature panels and today's calendars behind the
+    /// player.
     void SkipIntroductions();
     /// Runs through the loading screen to the home page, with nothing in front of it.
     void StartGame();

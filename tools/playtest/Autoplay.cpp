@@ -1,12 +1,12 @@
 #include "playtest/Autoplay.h"
 
-#include "game/tutorial/TutorialController.h"
 #include "game/battle/BattleState.h"
 #include "game/battle/BattleUI.h"
 #include "game/campaign/Timeline.h"
 #include "game/chests/BattleChest.h"
 #include "game/core/DataController.h"
 #include "game/items/Resource.h"
+#include "game/tutorial/TutorialController.h"
 #include "game/ui/GameStateController.h"
 #include "game/ui/PopupController.h"
 #include "game/units/Ally.h"
@@ -27,7 +27,8 @@ constexpr int MOST_STEPS_TO_CLEAR = 400;
 constexpr double FOOD_BUDGET = 0.25, HEALTH_BUDGET = 0.07;
 
 /// What leads on from a popup, in order of preference.
-constexpr std::array WAYS_OUT{"AdCloseButton", "ExitButton", "ContinueButton", "LeaveButton", "CloseButton", "PauseButton"};
+constexpr std::array WAYS_OUT{"AdCloseButton", "ExitButton",  "ContinueButton",
+                              "LeaveButton",   "CloseButton", "PauseButton"};
 /// A point at the top of the screen that holds no control.
 constexpr Vec2 BARE_SPOT{0, 950};
 
@@ -96,7 +97,8 @@ void Autoplay::Prepare() {
     // The battle of the own age, or the newest one if that comes first.
     const int wanted = std::min(DATA->CurrentAge(), DATA->CurrentBattleIndex());
     const int& chosen = GAME_STATE->battleState->battleIdChoose;
-    while (chosen != wanted && TryTap(chosen > wanted ? "PreviousBattleButton" : "NextBattleButton")) {}
+    while (chosen != wanted && TryTap(chosen > wanted ? "PreviousBattleButton" : "NextBattleButton")) {
+    }
     player.Tap("BattleButton");
 }
 

@@ -1,8 +1,8 @@
 #include "game/account/AccountPopups.h"
 
-#include "game/tutorial/TutorialController.h"
 #include "game/backend/FirebaseServiceController.h"
 #include "game/core/Utilities.h"
+#include "game/tutorial/TutorialController.h"
 #include "game/ui/PopupController.h"
 
 namespace game {

@@ -1,11 +1,8 @@
 // Which keys a cloud save carries, in the document's order. A restore resets every key that is not listed here.
 
 #include "game/account/SerializedPrefs.h"
-#include "game/tutorial/TutorialController.h"
-#include "game/missions/DailyMissionController.h"
-#include "game/mastery/MasteryNode.h"
-#include "game/calendars/DailyRewardPopup.h"
 #include "game/backend/FirebaseServiceController.h"
+#include "game/calendars/DailyRewardPopup.h"
 #include "game/campaign/Timeline.h"
 #include "game/cards/SkillCard.h"
 #include "game/cards/SkillCardController.h"
@@ -17,7 +14,10 @@
 #include "game/dungeons/DungeonState.h"
 #include "game/dungeons/DungeonTypeUI.h"
 #include "game/events/RecurringEvent.h"
+#include "game/mastery/MasteryNode.h"
+#include "game/missions/DailyMissionController.h"
 #include "game/notices/NewVersionPopup.h"
+#include "game/tutorial/TutorialController.h"
 #include "game/ui/GameStateController.h"
 #include "game/ui/PopupController.h"
 #include "game/unlocks/UnlockCondition.h"
@@ -80,8 +80,11 @@ void AddIntegers(SerializedPrefs& prefs) {
     prefs.AddInt("Skip_Time_Mastery_Node_Button_Ads_Amount");
     for (const MasteryNode* node : DATA->masteryNodes) prefs.AddInt(node->id + "_Mastery_Node_Level");
     for (const Mail& mail : DATA->mailboxData.mails)
-        for (const std::string& key : {mail.giftCode + "_Entered", "MailBoxClaim_" + mail.id, "MailBoxDelete_" + mail.id}) prefs.AddInt(key);
-    for (const DailyMission* mission : DAILY_MISSION->dailyMissions) prefs.AddInt("Daily_Mission_" + mission->missionName + "_Complete");
+        for (const std::string& key :
+             {mail.giftCode + "_Entered", "MailBoxClaim_" + mail.id, "MailBoxDelete_" + mail.id})
+            prefs.AddInt(key);
+    for (const DailyMission* mission : DAILY_MISSION->dailyMissions)
+        prefs.AddInt("Daily_Mission_" + mission->missionName + "_Complete");
     for (const RecurringEvent* event : RECURRING_EVENT->events) {
         prefs.AddInt(event->EnemySpawnPercent().Key(), RecurringEvent::BASE_SPAWN_PERCENT);
         prefs.AddInt(event->FirstTimeOpenEventPopup().Key());

@@ -7,8 +7,8 @@
 #include "game/core/DataController.h"
 #include "game/core/TimeController.h"
 #include "game/core/Utilities.h"
-#include "game/ui/PopupController.h"
 #include "game/missions/DailyMissionController.h"
+#include "game/ui/PopupController.h"
 
 #include <nlohmann/json.hpp>
 
@@ -27,7 +27,8 @@ void AdsController::ShowRewardedAd(Callback onUserEarnedReward, Callback onRewar
     const auto closed = [this, placement, onRewardedAdClosed = std::move(onRewardedAdClosed)] {
         FIREBASE_SERVICE->LogViewedAdsReward(placement);
         if (!placement.empty()) ZELK_CONTROLLER->AdsLogReward(zelk::AdActionType::view, placement);
-        if (DailyMissionController* missions = DAILY_MISSION.Find()) missions->ChangeProgressValue(DailyMission::WatchAds, 1);
+        if (DailyMissionController* missions = DAILY_MISSION.Find())
+            missions->ChangeProgressValue(DailyMission::WatchAds, 1);
         DATA->SetNumberRewardedAdsViewed(DATA->NumberRewardedAdsViewed() + 1);
         ZELK_CONTROLLER->AdjustLogNumberRewardedAdsShowed(DATA->NumberRewardedAdsViewed());
         if (onRewardedAdClosed) onRewardedAdClosed();

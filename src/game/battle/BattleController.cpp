@@ -1,15 +1,15 @@
 #include "game/battle/BattleController.h"
 
-#include "game/ui/GameStateController.h"
-#include "game/cards/SkillCardsState.h"
-#include "game/cards/SkillCardController.h"
 #include "engine/navigation/NavigationGrid.h"
 #include "game/battle/BattleUI.h"
 #include "game/battle/X2Button.h"
 #include "game/campaign/Map.h"
+#include "game/cards/SkillCardController.h"
+#include "game/cards/SkillCardsState.h"
 #include "game/core/AudioController.h"
 #include "game/core/DataController.h"
 #include "game/core/TimeController.h"
+#include "game/ui/GameStateController.h"
 #include "game/ui/UIController.h"
 #include "game/ui/UIStatus.h"
 #include "game/units/Ally.h"
@@ -95,7 +95,8 @@ void BattleController::CreateAllySpawnButton(const std::vector<Template<Ally>>& 
 
 void BattleController::InitSkillCard() {
     for (const SkillCardSlot* slot : GAME_STATE->skillCardsState->skillCardSlots)
-        if (SkillCard* card = slot->EquippedCard()) SKILL_CONTROLLER->SpawnUseSkillCardButton(*card, *battleUI->useSkillCardButtonTransform);
+        if (SkillCard* card = slot->EquippedCard())
+            SKILL_CONTROLLER->SpawnUseSkillCardButton(*card, *battleUI->useSkillCardButtonTransform);
 }
 
 void BattleController::StartFood(std::int64_t startingFood, float foodProduction) {

@@ -1,15 +1,11 @@
 #include "game/battle/BattleState.h"
 
-#include "game/support/SupportCardController.h"
-#include "game/tutorial/TutorialController.h"
-#include "game/missions/DailyMissionUI.h"
-#include "game/missions/DailyMissionController.h"
-#include "game/calendars/DailyRewardPopup.h"
 #include "game/analytics/ZelkController.h"
 #include "game/backend/FirebaseServiceController.h"
 #include "game/battle/BattlePopups.h"
 #include "game/battle/BattleUI.h"
 #include "game/battle/FrameBuyCharacter.h"
+#include "game/calendars/DailyRewardPopup.h"
 #include "game/campaign/Timeline.h"
 #include "game/chests/BattleChest.h"
 #include "game/chests/BattleChestsProgressBar.h"
@@ -17,8 +13,12 @@
 #include "game/events/RecurringEvent.h"
 #include "game/menu/MenuPopup.h"
 #include "game/menu/SettingPopup.h"
+#include "game/missions/DailyMissionController.h"
+#include "game/missions/DailyMissionUI.h"
 #include "game/notices/AppRatingPopup.h"
 #include "game/notices/NewVersionPopup.h"
+#include "game/support/SupportCardController.h"
+#include "game/tutorial/TutorialController.h"
 #include "game/ui/PopupController.h"
 #include "game/ui/UIStatus.h"
 #include "game/units/Ally.h"
@@ -87,7 +87,8 @@ void BattleState::OfferDailyRewards() {
     for (std::size_t i = 0; i < dailyRewardButtons.size(); ++i) {
         const Template<DailyRewardPopup>& calendar = POPUP->dailyRewardPopups.at(i);
         dailyRewardButtons[i]->SetActive(calendar->IsOffered());
-        if (calendar->IsOffered() && !calendar->TodayCollected() && !TUTORIAL->tutorialShowing) POPUP->ShowPopup(calendar);
+        if (calendar->IsOffered() && !calendar->TodayCollected() && !TUTORIAL->tutorialShowing)
+            POPUP->ShowPopup(calendar);
     }
 }
 

@@ -1,11 +1,11 @@
 #include "game/battle/BattleUI.h"
 
-#include "game/tutorial/TutorialController.h"
-#include "game/missions/DailyMissionController.h"
 #include "game/ads/AdsController.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/X2Button.h"
 #include "game/core/DataController.h"
+#include "game/missions/DailyMissionController.h"
+#include "game/tutorial/TutorialController.h"
 #include "game/ui/UIStatus.h"
 #include "game/units/Ally.h"
 

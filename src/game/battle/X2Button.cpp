@@ -1,10 +1,10 @@
 #include "game/battle/X2Button.h"
 
-#include "game/tutorial/TutorialController.h"
 #include "engine/animation/Skeleton.h"
 #include "game/ads/AdsController.h"
 #include "game/core/DataController.h"
 #include "game/core/TimeController.h"
+#include "game/tutorial/TutorialController.h"
 
 namespace game {
 namespace {

@@ -86,8 +86,12 @@ protected:
     /// Value plus `bonus`, coloured, and after it what the next level would add.
     std::string ValueString(float bonus = 0) const;
     /// The entry of the present star; the last one also serves every higher star.
-    float ByStar(std::initializer_list<float> values) const { return values.begin()[std::min<std::size_t>(Star(), values.size() - 1)]; }
-    std::string EffectText(const TermParameters& parameters) const { return cardEffectLocalizedString.Translate(parameters); }
+    float ByStar(std::initializer_list<float> values) const {
+        return values.begin()[std::min<std::size_t>(Star(), values.size() - 1)];
+    }
+    std::string EffectText(const TermParameters& parameters) const {
+        return cardEffectLocalizedString.Translate(parameters);
+    }
 
 private:
     const Names& Kind() const override;

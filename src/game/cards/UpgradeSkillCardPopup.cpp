@@ -1,7 +1,7 @@
 #include "game/cards/UpgradeSkillCardPopup.h"
 
-#include "game/tutorial/TutorialController.h"
 #include "engine/ui/ScrollView.h"
+#include "game/tutorial/TutorialController.h"
 #include "game/ui/GameStateController.h"
 #include "game/ui/PopupController.h"
 #include "game/ui/UIStatus.h"
@@ -37,7 +37,8 @@ void UpgradeSkillCardPopup::OnActivated() {
     starEffectScrollRect->vertical = false;
     AfterRealtime(OPEN_SECONDS, [this] {
         starEffectScrollRect->vertical = true;
-        if (!IsClosing() && TUTORIAL->summonSkillCardTutorial->Completed() && TUTORIAL->checkSkillCardInforTutorial->Completed())
+        if (!IsClosing() && TUTORIAL->summonSkillCardTutorial->Completed() &&
+            TUTORIAL->checkSkillCardInforTutorial->Completed())
             TUTORIAL->equipSkillCardTutorial->ShowTutorial();
     });
 }

@@ -7,12 +7,12 @@
 #include "game/core/Utilities.h"
 #include "game/dungeons/Dungeon.h"
 #include "game/items/Resource.h"
+#include "game/mastery/MasteryNode.h"
 #include "game/notices/InAppUpdateController.h"
 #include "game/ui/UIController.h"
 #include "game/unlocks/UnlockCondition.h"
 #include "game/upgrades/PreBattleUpgrade.h"
 #include "platform/Device.h"
-#include "game/mastery/MasteryNode.h"
 
 #include <nlohmann/json.hpp>
 

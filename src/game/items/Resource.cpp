@@ -4,10 +4,10 @@
 #include "game/backend/FirebaseServiceController.h"
 #include "game/core/AudioController.h"
 #include "game/core/Utilities.h"
+#include "game/missions/DailyMissionController.h"
 #include "game/ui/GameStateController.h"
 #include "game/ui/ItemQuantityBar.h"
 #include "game/ui/UIController.h"
-#include "game/missions/DailyMissionController.h"
 
 namespace game {
 

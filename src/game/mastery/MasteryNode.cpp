@@ -1,8 +1,8 @@
 #include "game/mastery/MasteryNode.h"
 
-#include "game/tutorial/TutorialController.h"
 #include "game/core/TimeController.h"
 #include "game/items/Resource.h"
+#include "game/tutorial/TutorialController.h"
 #include "game/unlocks/UnlockCondition.h"
 
 namespace game {

@@ -18,7 +18,8 @@ std::optional<int> IndexIn(const TextInput& field, int last) {
 void CheatPopup::Describe(Fields& fields) {
     BigPopup::Describe(fields);
     fields.Required(NAMED(currentItemQuantityText, quantityLocalizedString, incorrectIdLocalizedString));
-    fields.Required(NAMED(itemIdInputField, itemAmountInputField, timelineInputField, ageInputField, battleIdInputField));
+    fields.Required(
+        NAMED(itemIdInputField, itemAmountInputField, timelineInputField, ageInputField, battleIdInputField));
     fields.Action("UpdateItemQuantityText", &CheatPopup::UpdateItemQuantityText);
     fields.Action("OnCheatItem", &CheatPopup::OnCheatItem);
     fields.Action("OnCheatTimeline", &CheatPopup::OnCheatTimeline);
@@ -45,7 +46,8 @@ void CheatPopup::OnCheatItem() {
 }
 
 void CheatPopup::OnCheatTimeline() {
-    if (const auto timeline = Utilities::TryParse<int>(timelineInputField->GetText())) DATA->SetCurrentTimeline(*timeline);
+    if (const auto timeline = Utilities::TryParse<int>(timelineInputField->GetText()))
+        DATA->SetCurrentTimeline(*timeline);
 }
 
 void CheatPopup::OnCheatAge() {
@@ -53,7 +55,8 @@ void CheatPopup::OnCheatAge() {
 }
 
 void CheatPopup::OnCheatBattleId() {
-    if (const auto battle = IndexIn(*battleIdInputField, DATA->TimelineInUse().LastAge())) DATA->SetCurrentBattleIndex(*battle);
+    if (const auto battle = IndexIn(*battleIdInputField, DATA->TimelineInUse().LastAge()))
+        DATA->SetCurrentBattleIndex(*battle);
 }
 
 } // namespace game

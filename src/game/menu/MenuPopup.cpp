@@ -1,8 +1,8 @@
 #include "game/menu/MenuPopup.h"
 
-#include "game/mail/MailBoxPopup.h"
-#include "game/core/Utilities.h"
 #include "game/core/DataController.h"
+#include "game/core/Utilities.h"
+#include "game/mail/MailBoxPopup.h"
 #include "game/menu/SettingPopup.h"
 #include "game/notices/AppRatingPopup.h"
 #include "game/notices/NewVersionPopup.h"
@@ -11,7 +11,8 @@
 namespace game {
 
 bool MenuPopup::HaveNotice() {
-    return DATA->mailboxData.AvailableCount() > 0 || !AppRatingPopup::RatingFirstTime() || !POPUP->newVersionPopup->AllNoticesViewed();
+    return DATA->mailboxData.AvailableCount() > 0 || !AppRatingPopup::RatingFirstTime() ||
+           !POPUP->newVersionPopup->AllNoticesViewed();
 }
 
 void MenuPopup::Describe(Fields& fields) {

@@ -31,14 +31,16 @@ std::int64_t SecondsToNext(std::chrono::hours timeOfDay) {
 }
 
 bool AnyOpenDungeon(const std::function<bool(const Dungeon&)>& holds) {
-    return std::ranges::any_of(DATA->dungeons, [&](const Dungeon* dungeon) { return dungeon->unlockCondition->Unlocked() && holds(*dungeon); });
+    return std::ranges::any_of(DATA->dungeons, [&](const Dungeon* dungeon) {
+        return dungeon->unlockCondition->Unlocked() && holds(*dungeon);
+    });
 }
 
 } // namespace
 
 void PushNotificationController::Describe(Fields& fields) {
-    fields.Required(NAMED(dungeonKeyPushNotificationInfor, freeGemShopPushNotificationInfor, dailyRewardPushNotificationInfor,
-                          haveDungeonKeyPushNotificationInfor));
+    fields.Required(NAMED(dungeonKeyPushNotificationInfor, freeGemShopPushNotificationInfor,
+                          dailyRewardPushNotificationInfor, haveDungeonKeyPushNotificationInfor));
 }
 
 void PushNotificationController::OnAppFocus(bool focused) {
@@ -51,7 +53,8 @@ void PushNotificationController::SetUpChannel() const {
     center.RegisterChannel({CHANNEL, "Default Chanel", "Generic Notifications", 3});
 }
 
-void PushNotificationController::SendNotification(const PushNotificationInfor& infor, std::int64_t fireTimeInSeconds) const {
+void PushNotificationController::SendNotification(const PushNotificationInfor& infor,
+                                                  std::int64_t fireTimeInSeconds) const {
     const DateTime fireTime = TIME_CONTROLLER->GetDateTimeNow() + std::chrono::seconds(fireTimeInSeconds);
     Platform().notifications->Send({Utilities::GetLocalizedString(infor.titleLocalizedTextInfor),
                                     Utilities::GetLocalizedString(infor.bodyLocalizedTextInfor),
@@ -71,7 +74,8 @@ void PushNotificationController::PlanKeyMail() const {
     const auto hasKeyWaiting = [](const Dungeon& dungeon) {
         const std::string keyId = fmt::format("Dungeon_{}_Key", dungeon.id);
         return std::ranges::any_of(DATA->mailboxData.mails, [&](const Mail& mail) {
-            return mail.IsDaily() && mail.reward.item && mail.reward.item->id.find(keyId) != std::string::npos && !mail.Claimed();
+            return mail.IsDaily() && mail.reward.item && mail.reward.item->id.find(keyId) != std::string::npos &&
+                   !mail.Claimed();
         });
     };
     if (AnyOpenDungeon(hasKeyWaiting)) SendNotification(dungeonKeyPushNotificationInfor, SecondsToNext(KEY_MAIL_TIME));
@@ -85,17 +89,20 @@ void PushNotificationController::PlanFreeGems() const {
 void PushNotificationController::PlanDailyRewards() const {
     const DailyRewardPopup& calendar = *POPUP->dailyRewardPopups.at(0);
     if (calendar.CollectAllRewards()) return;
-    const auto daysLeft = std::ranges::count_if(calendar.dailyRewards, [](const DailyReward* day) { return !day->Collected(); });
+    const auto daysLeft =
+        std::ranges::count_if(calendar.dailyRewards, [](const DailyReward* day) { return !day->Collected(); });
     std::string rewards;
     for (const ItemStack& reward : calendar.NextDay()->rewards)
-        rewards += fmt::format("{}{} {}", rewards.empty() ? "" : ", ", reward.Amount(), reward.item->nameLocalizedString.Translate());
+        rewards += fmt::format("{}{} {}", rewards.empty() ? "" : ", ", reward.Amount(),
+                               reward.item->nameLocalizedString.Translate());
 
     PushNotificationInfor infor = dailyRewardPushNotificationInfor;
     infor.titleLocalizedTextInfor.localizedParameterValues = {{"x", std::to_string(daysLeft - 1)}};
     infor.bodyLocalizedTextInfor.localizedParameterValues = {{"x", rewards}};
 
     const auto timeOfDay = TIME_CONTROLLER->GetDateTimeNow() - TIME_CONTROLLER->GetDateTimeToday();
-    const std::int64_t shift = timeOfDay < MORNING || timeOfDay >= NIGHT ? SecondsToToday(timeOfDay < MORNING ? MORNING : MORNING + 24h) : 0;
+    const std::int64_t shift =
+        timeOfDay < MORNING || timeOfDay >= NIGHT ? SecondsToToday(timeOfDay < MORNING ? MORNING : MORNING + 24h) : 0;
     for (const int days : {1, 3, 7}) SendNotification(infor, shift + days * DAY);
 }
 

@@ -127,7 +127,9 @@ void SkillCardMysteriousClock::Describe(Fields& fields) {
 }
 
 bool SkillCardMysteriousClock::CanUseSkillCard(const Units&, const Units&, const Buttons& buttons) const {
-    return std::ranges::any_of(buttons, [this](const UseSkillCardButton* button) { return button->skillCard != this && button->cooldownTime > 0; });
+    return std::ranges::any_of(buttons, [this](const UseSkillCardButton* button) {
+        return button->skillCard != this && button->cooldownTime > 0;
+    });
 }
 
 void SkillCardMysteriousClock::UseSkillCard(const Units&, const Units&, const Buttons& buttons) {

@@ -12,7 +12,8 @@ void Buff::MoveSpeed(float percent) const {
 
 void Buff::AttackSpeed(float percent) const {
     for (Weapon* weapon : unit.weapons)
-        Change(weapon->attackSpeed, percent, Weapon::MIN_ATTACK_SPEED, Weapon::MAX_ATTACK_SPEED, ModifierType::PercentAdd);
+        Change(weapon->attackSpeed, percent, Weapon::MIN_ATTACK_SPEED, Weapon::MAX_ATTACK_SPEED,
+               ModifierType::PercentAdd);
 }
 
 void Buff::WeaponDamage(float percent) const {

@@ -8,7 +8,8 @@ namespace game {
 /// Timed changes to one character under one card's id. An amount of 0, or a dead character, changes nothing.
 class Buff {
 public:
-    Buff(Character& character, std::string effectId, float seconds) : unit(character), id(std::move(effectId)), duration(seconds) {}
+    Buff(Character& character, std::string effectId, float seconds)
+        : unit(character), id(std::move(effectId)), duration(seconds) {}
 
     // In percent of the stat.
     void MoveSpeed(float percent) const;

@@ -26,11 +26,12 @@ std::string SkillCardBurn::GetEffectLocalizedText() const {
 
 void SkillCardBurn::Affect(Character& enemy) {
     const std::string effect = "Skill_Card_Burn";
-    const RoutineHandle burn =
-        enemy.ApplyTakeDamageOverTime(effect, TICK_SECONDS, EffectDuration(), burnVfxTemplate, ReferenceDamage() * Value() / 100, false);
+    const RoutineHandle burn = enemy.ApplyTakeDamageOverTime(effect, TICK_SECONDS, EffectDuration(), burnVfxTemplate,
+                                                             ReferenceDamage() * Value() / 100, false);
     if (enemy.isDeath) return;
     enemy.onDie.Connect(this, [this, &enemy, burn] {
-        if (Star() >= 2 && enemy.takeDamageEffect.Find(burn)) Instantiate(*burnBlastZoneTemplate, *BATTLE->vfxsTransform, enemy.Position()).Init();
+        if (Star() >= 2 && enemy.takeDamageEffect.Find(burn))
+            Instantiate(*burnBlastZoneTemplate, *BATTLE->vfxsTransform, enemy.Position()).Init();
     });
     if (Star() >= 4) Buff(enemy, effect, EffectDuration()).DamageTaken(50);
 }

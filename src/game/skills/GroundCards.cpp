@@ -67,8 +67,8 @@ void SkillCardGreenTentacle::Place(Vec2 point) {
     Ally& tentacle = greenTentacleTemplate->Spawn<Ally>(point, *BATTLE->charactersTransform);
     for (Weapon* weapon : tentacle.weapons) {
         weapon->damage.ResetBaseValue(Damage(), 0, UNBOUNDED);
-        weapon->attackSpeed.ResetBaseValue(weapon->attackSpeed.GetBaseValue() * ByStar({1, 1.5f}), Weapon::MIN_ATTACK_SPEED,
-                                           Weapon::MAX_ATTACK_SPEED);
+        weapon->attackSpeed.ResetBaseValue(weapon->attackSpeed.GetBaseValue() * ByStar({1, 1.5f}),
+                                           Weapon::MIN_ATTACK_SPEED, Weapon::MAX_ATTACK_SPEED);
     }
     tentacle.StartRoutine(LiveTentacle(&tentacle, Lifespan()));
 }
@@ -111,14 +111,16 @@ void MeteoriteFallZone::Land() {
     meteoriteExplosion->SetActive(true);
     capsuleCollider2D->enabled = true;
     After(METEOR_IMPACT, [this] { capsuleCollider2D->enabled = false; });
-    if (skillCardMeteorite->Star() >= 4) skillCardMeteorite->Lay(skillCardMeteorite->meteoriteFireZoneTemplate, Position()).Init(*skillCardMeteorite);
+    if (skillCardMeteorite->Star() >= 4)
+        skillCardMeteorite->Lay(skillCardMeteorite->meteoriteFireZoneTemplate, Position()).Init(*skillCardMeteorite);
 }
 
 void MeteoriteFallZone::OnColliderEnter(const Collider& collider) {
     Character* enemy = EnemyStandingOn(collider);
     if (!enemy) return;
     enemy->TakeDamage(skillCardMeteorite->Damage(), false);
-    if (skillCardMeteorite->Star() >= 2) enemy->ApplyStunEffect(SkillCardMeteorite::EFFECT_ID, 3, skillCardMeteorite->stunVfxTemplate);
+    if (skillCardMeteorite->Star() >= 2)
+        enemy->ApplyStunEffect(SkillCardMeteorite::EFFECT_ID, 3, skillCardMeteorite->stunVfxTemplate);
 }
 
 void MeteoriteBurnZone::Init(const SkillCardMeteorite& card) {
@@ -127,8 +129,8 @@ void MeteoriteBurnZone::Init(const SkillCardMeteorite& card) {
 }
 
 RoutineHandle MeteoriteBurnZone::OnColliderEnter(Character& enemy) {
-    return enemy.ApplyTakeDamageOverTime(SkillCardMeteorite::EFFECT_ID, TICK_SECONDS, ZONE_SECONDS, skillCardMeteorite->burnVfxTemplate,
-                                         0.07f * MaxHealth(enemy), false);
+    return enemy.ApplyTakeDamageOverTime(SkillCardMeteorite::EFFECT_ID, TICK_SECONDS, ZONE_SECONDS,
+                                         skillCardMeteorite->burnVfxTemplate, 0.07f * MaxHealth(enemy), false);
 }
 
 void SkillCardPoison::Describe(Fields& fields) {
@@ -137,7 +139,8 @@ void SkillCardPoison::Describe(Fields& fields) {
 }
 
 std::string SkillCardPoison::GetEffectLocalizedText() const {
-    return EffectText({{"x", "5"}, {"y", ValueString()}, {"z", "1"}, {"w", Utilities::FloatText(PercentMovementSpeedReduced())}});
+    return EffectText(
+        {{"x", "5"}, {"y", ValueString()}, {"z", "1"}, {"w", Utilities::FloatText(PercentMovementSpeedReduced())}});
 }
 
 void SkillCardPoison::Place(Vec2 point) {
@@ -146,7 +149,9 @@ void SkillCardPoison::Place(Vec2 point) {
 
 void SkillCardPoison::SpawnBug(Vec2 position) const {
     Unit& bug = poisonBugTemplate->Spawn(position, *BATTLE->charactersTransform);
-    bug.onDie.Connect(this, [this, &bug] { Instantiate(*poisonBugExplosion, *BATTLE->vfxsTransform, bug.attackTo->Position()).Init(); });
+    bug.onDie.Connect(this, [this, &bug] {
+        Instantiate(*poisonBugExplosion, *BATTLE->vfxsTransform, bug.attackTo->Position()).Init();
+    });
 }
 
 void PoisonZone::Init(const SkillCardPoison& card) {
@@ -160,10 +165,12 @@ RoutineHandle PoisonZone::OnColliderEnter(Character& enemy) {
     whileInside.MoveSpeed(-card.PercentMovementSpeedReduced());
     if (card.Star() >= 2) whileInside.DamageTaken(10);
 
-    const RoutineHandle poison = enemy.ApplyTakeDamageOverTime(POISON_ID, TICK_SECONDS, ZONE_SECONDS, card.poisonVfxTemplate, card.Damage(), false);
+    const RoutineHandle poison = enemy.ApplyTakeDamageOverTime(POISON_ID, TICK_SECONDS, ZONE_SECONDS,
+                                                               card.poisonVfxTemplate, card.Damage(), false);
     if (enemy.isDeath) return poison;
     enemy.onDie.Connect(&card, [&card, &enemy, poison] {
-        if (card.Star() >= 4 && BATTLE->IsInProgress() && enemy.takeDamageEffect.Find(poison)) card.SpawnBug(enemy.Position());
+        if (card.Star() >= 4 && BATTLE->IsInProgress() && enemy.takeDamageEffect.Find(poison))
+            card.SpawnBug(enemy.Position());
     });
     return poison;
 }

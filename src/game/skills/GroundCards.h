@@ -16,7 +16,9 @@ class PoisonZone;
 class SkillCardOnGround : public SkillCard {
 public:
     void Describe(Fields& fields) override;
-    Template<PreviewSkillCardObject> PreviewSkillCardObjectTemplate() const override { return previewSkillCardObjectTemplate; }
+    Template<PreviewSkillCardObject> PreviewSkillCardObjectTemplate() const override {
+        return previewSkillCardObjectTemplate;
+    }
     bool DragCondition(const Units& allies, const Units& enemies, Vec2 point) const override;
     void UseSkillCard(const Units&, const Units&, const Buttons&, Vec2 point) override { Place(point); }
 

@@ -22,14 +22,16 @@ Ally* SkillCardOnHost::HostUnder(const Units& allies, Vec2 point) const {
     const auto distance = [&](const Ally* ally) { return glm::distance(ally->center->Position(), point); };
     Ally* host = nullptr;
     for (Ally* ally : allies.Snapshot<Ally>())
-        if (IsEligible(*ally) && ally->center->triggerReference->trigger->Contains(point) && (!host || distance(ally) < distance(host)))
+        if (IsEligible(*ally) && ally->center->triggerReference->trigger->Contains(point) &&
+            (!host || distance(ally) < distance(host)))
             host = ally;
     return host;
 }
 
 void SkillCardOnHost::OnDrag(const Units& allies, const Units&, Vec2 point) {
     const Ally* host = HostUnder(allies, point);
-    for (Ally* ally : allies.Snapshot<Ally>()) ally == host ? ally->SpawnSelectedObject() : ally->DespawnSelectedObject();
+    for (Ally* ally : allies.Snapshot<Ally>())
+        ally == host ? ally->SpawnSelectedObject() : ally->DespawnSelectedObject();
 }
 
 void SkillCardOnHost::OnMouseUp(const Units& allies, const Units&, Vec2) {
@@ -43,11 +45,15 @@ void SkillCardOnHost::UseSkillCard(const Units& allies, const Units&, const Butt
 void SkillCardDemonAura::Describe(Fields& fields) {
     SkillCard::Describe(fields);
     fields.Required(NAMED(previewSkillCardObjectTemplates, demonAllyTemplate));
-    fields.Check(std::ssize(previewSkillCardObjectTemplates) > MaxStar(), "previewSkillCardObjectTemplates", "one is needed for each star");
+    fields.Check(std::ssize(previewSkillCardObjectTemplates) > MaxStar(), "previewSkillCardObjectTemplates",
+                 "one is needed for each star");
 }
 
 std::string SkillCardDemonAura::GetEffectLocalizedText() const {
-    return EffectText({{"x", Utilities::FloatText(EffectDuration())}, {"a", Utilities::FloatText(DamageAdjustment())}, {"y", ValueString()}, {"z", "1"}});
+    return EffectText({{"x", Utilities::FloatText(EffectDuration())},
+                       {"a", Utilities::FloatText(DamageAdjustment())},
+                       {"y", ValueString()},
+                       {"z", "1"}});
 }
 
 bool SkillCardDemonAura::IsEligible(const Ally& ally) const {
@@ -55,7 +61,8 @@ bool SkillCardDemonAura::IsEligible(const Ally& ally) const {
 }
 
 void SkillCardDemonAura::Affect(Ally& host) {
-    Ally& demon = demonAllyTemplate->Spawn<Ally>(host.bottom->Position(), *BATTLE->charactersTransform, EffectDuration());
+    Ally& demon =
+        demonAllyTemplate->Spawn<Ally>(host.bottom->Position(), *BATTLE->charactersTransform, EffectDuration());
     Buff(host, EFFECT_ID, EffectDuration()).DamageTaken(-DamageAdjustment());
     host.assistCharacters.emplace_back(demon);
     demon.onDie.Connect(Guard(&host, [&host, &demon] { std::erase(host.assistCharacters, &demon); }));
@@ -65,8 +72,10 @@ void SkillCardDemonAura::Affect(Ally& host) {
         weapon->damage.ResetBaseValue(host.MaxWeaponDamage() * Value() / 100, 0, UNBOUNDED);
         weapon->attackRange.ResetBaseValue(ByStar({0.9f, 0.95f, 1, 1.6f, 1.7f}), 0, UNBOUNDED);
         if (Star() < 2) continue;
-        weapon->attackSpeed.ResetBaseValue(weapon->attackSpeed.GetBaseValue() * 1.5f, Weapon::MIN_ATTACK_SPEED, Weapon::MAX_ATTACK_SPEED);
-        for (WeaponAttackPoint* point : weapon->attackPoints) point->onAttackHit.Connect(this, &SkillCardDemonAura::DemonAllyOnAttackEffect);
+        weapon->attackSpeed.ResetBaseValue(weapon->attackSpeed.GetBaseValue() * 1.5f, Weapon::MIN_ATTACK_SPEED,
+                                           Weapon::MAX_ATTACK_SPEED);
+        for (WeaponAttackPoint* point : weapon->attackPoints)
+            point->onAttackHit.Connect(this, &SkillCardDemonAura::DemonAllyOnAttackEffect);
     }
 }
 
@@ -86,12 +95,14 @@ void DemonAuraFireZone::Init() {
 
 RoutineHandle DemonAuraFireZone::OnColliderEnter(Character& enemy) {
     const float damage = ReferenceDamage() * (skillCardDemonAura->DamagePercent() / 100) * 0.5f;
-    return enemy.ApplyTakeDamageOverTime(SkillCardDemonAura::EFFECT_ID, TICK_SECONDS, DEMON_FIRE_SECONDS, burnVfxTemplate, damage, false);
+    return enemy.ApplyTakeDamageOverTime(SkillCardDemonAura::EFFECT_ID, TICK_SECONDS, DEMON_FIRE_SECONDS,
+                                         burnVfxTemplate, damage, false);
 }
 
 void OnAttackHitEffectDemonAura::Describe(Fields& fields) {
     OnAttackHitSplash::Describe(fields);
-    fields.Required(NAMED(skillCard, demonAuraFireZoneSpawnTransform, attackCollider2d, stunVfxTemplate, demonAuraFireZoneTemplate));
+    fields.Required(NAMED(skillCard, demonAuraFireZoneSpawnTransform, attackCollider2d, stunVfxTemplate,
+                          demonAuraFireZoneTemplate));
 }
 
 void OnAttackHitEffectDemonAura::Init(Weapon* weapon, HitTarget target) {
@@ -129,7 +140,8 @@ void SkillCardGigantificationRay::Affect(Ally& host) {
         host.health.ReduceCurrentValue(0, 0, MaxHealth(host));
         SetSplashing(host, false);
     };
-    host.AddStatTemporaryModifier(host.health, RAY_ID, ByStar({200, 200, 350}), Value(), 0, UNBOUNDED, true, ModifierType::PercentAdd, shrink);
+    host.AddStatTemporaryModifier(host.health, RAY_ID, ByStar({200, 200, 350}), Value(), 0, UNBOUNDED, true,
+                                  ModifierType::PercentAdd, shrink);
 
     const Buff buff(host, RAY_ID, Value());
     buff.MoveSpeed(ByStar({-30, 0}));
@@ -153,12 +165,15 @@ void SkillCardGigantificationRay::OnAttackHit(Weapon* weaponAttack, Unit* unitTa
     if (Star() < 3 || !weaponAttack || !unitTarget) return;
     const Vec2 impact = unitTarget->center->Position();
     for (Character* enemy : weaponAttack->Enemies().Snapshot<Character>()) {
-        if (enemy == unitTarget || enemy->isDeath || glm::distance(enemy->center->Position(), impact) > RAY_SPLASH_RADIUS) continue;
+        if (enemy == unitTarget || enemy->isDeath ||
+            glm::distance(enemy->center->Position(), impact) > RAY_SPLASH_RADIUS)
+            continue;
         const DamageInfor hit = weaponAttack->GetTotalDamage();
         enemy->TakeDamage(hit.amount * 0.5f, hit.isCritical);
         enemy->SpawnVfx(star3HitVfxTemplate);
     }
-    if (auto* target = dynamic_cast<Character*>(unitTarget); target && Rng().Range(0, 99) <= 24) target->ApplyStunEffect(RAY_ID, 2, stunVfxTemplate);
+    if (auto* target = dynamic_cast<Character*>(unitTarget); target && Rng().Range(0, 99) <= 24)
+        target->ApplyStunEffect(RAY_ID, 2, stunVfxTemplate);
 }
 
 } // namespace game

@@ -12,7 +12,9 @@ class Ally;
 class SkillCardOnHost : public SkillCard {
 public:
     bool CanUseSkillCard(const Units& allies, const Units& enemies, const Buttons& buttons) const override;
-    bool DragCondition(const Units& allies, const Units&, Vec2 point) const override { return HostUnder(allies, point); }
+    bool DragCondition(const Units& allies, const Units&, Vec2 point) const override {
+        return HostUnder(allies, point);
+    }
     /// Marks the host that a drop would choose.
     void OnDrag(const Units& allies, const Units& enemies, Vec2 point) override;
     void OnMouseUp(const Units& allies, const Units& enemies, Vec2 point) override;
@@ -31,7 +33,9 @@ public:
     static constexpr const char* EFFECT_ID = "Skill_Card_Demon_Aura";
 
     void Describe(Fields& fields) override;
-    Template<PreviewSkillCardObject> PreviewSkillCardObjectTemplate() const override { return previewSkillCardObjectTemplates.at(Star()); }
+    Template<PreviewSkillCardObject> PreviewSkillCardObjectTemplate() const override {
+        return previewSkillCardObjectTemplates.at(Star());
+    }
     float CooldownTime() const override { return 90; }
     std::string GetEffectLocalizedText() const override;
 
@@ -80,7 +84,9 @@ private:
 class SkillCardGigantificationRay : public SkillCardOnHost {
 public:
     void Describe(Fields& fields) override;
-    Template<PreviewSkillCardObject> PreviewSkillCardObjectTemplate() const override { return previewSkillCardObjectTemplate; }
+    Template<PreviewSkillCardObject> PreviewSkillCardObjectTemplate() const override {
+        return previewSkillCardObjectTemplate;
+    }
     float CooldownTime() const override { return 115; }
     int StackAmount() const override { return Star() >= 4 ? 2 : 1; }
     std::string GetEffectLocalizedText() const override;

@@ -10,7 +10,8 @@ namespace game {
 void RegisterSkillTypes(TypeRegistry& types) {
     types.Add<PreviewSkillCardObject, UseSkillCardButton>();
     types.Add<BurnBlastZone, SkillCardBurn, SkillCardFreeze, SkillCardWeb>();
-    types.Add<HealingPlantSprout, SkillCardHeal, SkillCardMeatSupply, SkillCardMysteriousClock, SkillCardSwing, SkillCardWindAura>();
+    types.Add<HealingPlantSprout, SkillCardHeal, SkillCardMeatSupply, SkillCardMysteriousClock, SkillCardSwing,
+              SkillCardWindAura>();
     types.Add<DemonAuraFireZone, OnAttackHitEffectDemonAura, SkillCardDemonAura, SkillCardGigantificationRay>();
     types.Add<OnAttackHitEffectGreenTentacle, SkillCardGreenTentacle>();
     types.Add<MeteoriteBurnZone, MeteoriteFallZone, SkillCardMeteorite>();

@@ -9,7 +9,8 @@
 namespace game {
 
 void UseSkillCardButton::Describe(Fields& fields) {
-    fields.Required(NAMED(skillSelectedObject, unselectSkillObject, button, iconImage, cooldownTimeImage, cooldownTimeText, stackAmountText));
+    fields.Required(NAMED(skillSelectedObject, unselectSkillObject, button, iconImage, cooldownTimeImage,
+                          cooldownTimeText, stackAmountText));
     fields.Action("OnClickUseSkill", &UseSkillCardButton::OnClickUseSkill);
 }
 

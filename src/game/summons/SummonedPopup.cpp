@@ -1,10 +1,10 @@
 #include "game/summons/SummonedPopup.h"
 
-#include "game/tutorial/TutorialController.h"
 #include "game/cards/CardSystemController.h"
 #include "game/core/AudioController.h"
 #include "game/stats/ModifierController.h"
 #include "game/summons/CardObject.h"
+#include "game/tutorial/TutorialController.h"
 
 namespace game {
 namespace {

@@ -31,7 +31,8 @@ void SupportCardBugCave::Describe(Fields& fields) {
 }
 
 void SupportCardBugCave::Init(Unit& targetUnit, const UnitList&, const UnitList&) {
-    if (dynamic_cast<Enemy*>(&targetUnit)) targetUnit.onDie.Connect(this, [this, &targetUnit] { ReleaseBugs(targetUnit); });
+    if (dynamic_cast<Enemy*>(&targetUnit))
+        targetUnit.onDie.Connect(this, [this, &targetUnit] { ReleaseBugs(targetUnit); });
 }
 
 void SupportCardBugCave::ReleaseBugs(const Unit& enemy) const {
@@ -49,7 +50,8 @@ void SupportCardCrystalMine::Init(Unit& targetUnit, const UnitList&, const UnitL
         if (!Chance(GEM_PERCENT)) return;
         const int gems = Rng().Range(1, MOST_GEMS + 1);
         DATA->gem->Add(gems, nullptr, nullptr, {}, "crystal_mine_support_card");
-        UIC->ShowFloatingText(targetUnit.healthBar->GetNode(), *UIC->gemFloatingTextTemplate, "+ " + Utilities::ConvertNumber(gems));
+        UIC->ShowFloatingText(targetUnit.healthBar->GetNode(), *UIC->gemFloatingTextTemplate,
+                              "+ " + Utilities::ConvertNumber(gems));
     });
 }
 

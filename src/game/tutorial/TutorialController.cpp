@@ -18,25 +18,30 @@ constexpr std::array CHAIN_EVENTS{"OnHideUnlockNewFeaturePanel", "OnEvolve"};
 }
 
 void TutorialController::Describe(Fields& fields) {
-    fields.Required(NAMED(battleStartTutorial, spawnUnitTutorial, upgradeTutorial, openEvolutionTutorial, x2SpeedButtonTutorial));
+    fields.Required(
+        NAMED(battleStartTutorial, spawnUnitTutorial, upgradeTutorial, openEvolutionTutorial, x2SpeedButtonTutorial));
     fields.Required(NAMED(summonTutorial, checkCardInforTutorial, exchangeGemsForCoinsTutorial, dungeonTutorial));
-    fields.Required(NAMED(summonSkillCardTutorial, checkSkillCardInforTutorial, equipSkillCardTutorial, upgradeMasteryNodeTutorial));
+    fields.Required(NAMED(summonSkillCardTutorial, checkSkillCardInforTutorial, equipSkillCardTutorial,
+                          upgradeMasteryNodeTutorial));
     fields.Required(NAMED(tutorials, unlockNewFeaturePanelGroupTransform, unlockNewFeaturePanelTemplate));
 }
 
 void TutorialController::Boot() {
     Singleton::Boot();
     ShowUnlockNewFeaturePanels();
-    for (const char* event : CHAIN_EVENTS) EventBus::StartListening(event, this, &TutorialController::ShowUnlockNewFeaturePanels);
+    for (const char* event : CHAIN_EVENTS)
+        EventBus::StartListening(event, this, &TutorialController::ShowUnlockNewFeaturePanels);
 }
 
 void TutorialController::OnDestroyed() {
-    for (const char* event : CHAIN_EVENTS) EventBus::StopListening(event, this, &TutorialController::ShowUnlockNewFeaturePanels);
+    for (const char* event : CHAIN_EVENTS)
+        EventBus::StopListening(event, this, &TutorialController::ShowUnlockNewFeaturePanels);
 }
 
 void TutorialController::ShowUnlockNewFeaturePanels() {
     for (const UnlockCondition* condition : DATA->unlockConditionsShowPanel)
-        if (condition->Unlocked() && !condition->UnlockPanelShowed()) return ShowUnlockNewFeaturePanel(*condition, true);
+        if (condition->Unlocked() && !condition->UnlockPanelShowed())
+            return ShowUnlockNewFeaturePanel(*condition, true);
     ShowTutorials();
 }
 

@@ -25,7 +25,8 @@ Node* FindActive(Node& root, std::string_view path) {
 } // namespace
 
 void DialogTutorial::Describe(Fields& fields) {
-    fields.Required(NAMED(dialogLocalizedString, dialogObject, tapObject, characterAnimation, dialogContentText, completeEvent));
+    fields.Required(
+        NAMED(dialogLocalizedString, dialogObject, tapObject, characterAnimation, dialogContentText, completeEvent));
 }
 
 void DialogTutorial::ShowDialog() {

@@ -1,6 +1,5 @@
 #include "game/ui/GameStateController.h"
 
-#include "game/mastery/MasteryState.h"
 #include "engine/ui/Layout.h"
 #include "game/battle/BattleState.h"
 #include "game/cards/SkillCardsState.h"
@@ -8,6 +7,7 @@
 #include "game/core/AudioController.h"
 #include "game/dungeons/DungeonState.h"
 #include "game/evolution/EvolutionState.h"
+#include "game/mastery/MasteryState.h"
 #include "game/shop/ShopState.h"
 #include "game/unlocks/UnlockCondition.h"
 

@@ -1,9 +1,9 @@
 #include "game/ui/PopupController.h"
 
-#include "game/menu/CheatPopup.h"
 #include "game/account/AccountPopups.h"
 #include "game/ads/AdWidgets.h"
 #include "game/battle/BattlePopups.h"
+#include "game/calendars/DailyRewardPopup.h"
 #include "game/cards/StatCardsState.h"
 #include "game/cards/UpgradeSkillCardPopup.h"
 #include "game/chests/BattleChestsProgressBar.h"
@@ -12,6 +12,9 @@
 #include "game/dungeons/DungeonResultPopups.h"
 #include "game/events/FlyingReward.h"
 #include "game/evolution/AgeInformationUI.h"
+#include "game/mail/GiftCodePopup.h"
+#include "game/mail/MailBoxPopup.h"
+#include "game/menu/CheatPopup.h"
 #include "game/menu/MenuPopup.h"
 #include "game/menu/SettingPopup.h"
 #include "game/notices/AppRatingPopup.h"
@@ -19,9 +22,6 @@
 #include "game/notices/NewVersionPopup.h"
 #include "game/summons/SummonUI.h"
 #include "game/summons/SummonedPopup.h"
-#include "game/calendars/DailyRewardPopup.h"
-#include "game/mail/GiftCodePopup.h"
-#include "game/mail/MailBoxPopup.h"
 
 namespace game {
 

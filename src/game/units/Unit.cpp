@@ -1,7 +1,7 @@
 #include "game/units/Unit.h"
 
-#include "game/support/SupportCardController.h"
 #include "game/support/SupportCard.h"
+#include "game/support/SupportCardController.h"
 
 namespace game {
 namespace {

@@ -18,7 +18,8 @@ TEST_F(ReminderTest, EachLossOfFocusReplacesThePlanByTheHourAndTheSave) {
         player->Background(0);
         const Json file = Json::parse(Platform().files->Read("notifications.json").value());
         std::vector<std::string> times;
-        for (const Json& entry : file.at("notifications")) times.push_back(entry.at("fireTime").get<std::string>().substr(8, 8));
+        for (const Json& entry : file.at("notifications"))
+            times.push_back(entry.at("fireTime").get<std::string>().substr(8, 8));
         return times;
     };
     using testing::ElementsAre;

@@ -23,7 +23,8 @@ public:
 
     void Stage(const std::string& id, int star) {
         Relaunch();
-        Play(fmt::format("set Skill_Card_Slot_0 \"{0}\"\nset Skill_Card_Slot_1 \"Freeze\"\nset {0}_Skill_Card_Star {1}", id, star));
+        Play(fmt::format("set Skill_Card_Slot_0 \"{0}\"\nset Skill_Card_Slot_1 \"Freeze\"\nset {0}_Skill_Card_Star {1}",
+                         id, star));
         if (id == "Freeze") Prefs().DeleteKey("Skill_Card_Slot_1");
         StartGame();
         DATA->TimelineInUse().enemyWave.ages[0].waves.clear();
@@ -75,14 +76,18 @@ struct CardCase {
 };
 
 const CardCase CARDS[] = {
-    {"Burn", {40, 40, 40, 40, 40}, [](SkillCardTest& t, int star) {
+    {"Burn",
+     {40, 40, 40, 40, 40},
+     [](SkillCardTest& t, int star) {
          t.Pass(0.1);
          t.neighbour->Die();
          t.Pass(8);
          const float ticks = star >= 3 ? 7 : star >= 1 ? 5 : 4, factor = star == 4 ? 1.5f : 1;
          EXPECT_ABOUT(t.Lost(t.enemy), t.Hit() + factor * ((ticks - 1) * t.Hit() + (star >= 2 ? 150 : 0)));
      }},
-    {"Freeze", {30, 25, 25, 25, 25}, [](SkillCardTest& t, int star) {
+    {"Freeze",
+     {30, 25, 25, 25, 25},
+     [](SkillCardTest& t, int star) {
          EXPECT_TRUE(t.enemy->stunnedEffect.IsRunning());
          EXPECT_ABOUT(t.Lost(t.enemy), star >= 2 ? 300 : 0);
          EXPECT_EQ(t.Taken(t.enemy), star == 4 ? 50 : 0);
@@ -90,38 +95,52 @@ const CardCase CARDS[] = {
          EXPECT_FALSE(t.enemy->stunnedEffect.IsRunning());
          EXPECT_ABOUT(t.Factor(t.enemy->moveSpeed), star >= 3 ? 0.8 : 1);
      }},
-    {"Web", {35, 30, 30, 30, 30}, [](SkillCardTest& t, int star) {
+    {"Web",
+     {35, 30, 30, 30, 30},
+     [](SkillCardTest& t, int star) {
          EXPECT_ABOUT(t.Factor(t.enemy->weapons[0]->attackSpeed), star >= 2 ? 0.8 : 1);
          EXPECT_EQ(t.Taken(t.enemy), star == 4 ? 20 : 0);
          t.Pass(t.Value() + 0.5);
          EXPECT_EQ(t.enemy->rootedEffect.IsRunning(), star >= 3);
      }},
-    {"Heal", {22, 22, 22, 22, 22}, [](SkillCardTest& t, int star) {
+    {"Heal",
+     {22, 22, 22, 22, 22},
+     [](SkillCardTest& t, int star) {
          EXPECT_EQ(t.Taken(t.ally), star >= 3 ? -15 : star >= 1 ? -10 : 0);
          t.Pass(4);
          EXPECT_ABOUT(t.Lost(t.ally), 500 - 5 * t.Value() - (star >= 2 ? 150 : 0) - (star == 4 ? 90 : 0));
      }},
-    {"Meat_Supply", {50, 45, 45, 45, 45}, [](SkillCardTest& t, int star) {
+    {"Meat_Supply",
+     {50, 45, 45, 45, 45},
+     [](SkillCardTest& t, int star) {
          EXPECT_FALSE(t.ally);
          EXPECT_EQ(BATTLE->battleUI->currentFood, std::lround(3 * t.Value() / 100));
          EXPECT_EQ(BATTLE->allies.Snapshot<Ally>().size(), star >= 3);
      }},
-    {"Mysterious_Clock", {200, 200, 200, 200, 200}, [](SkillCardTest&, int star) {
+    {"Mysterious_Clock",
+     {200, 200, 200, 200, 200},
+     [](SkillCardTest&, int star) {
          EXPECT_EQ(BATTLE->battleUI->currentFood, star >= 3 ? 15 : star >= 1 ? 5 : 0);
      }},
-    {"Swing", {50, 45, 45, 45, 45}, [](SkillCardTest& t, int star) {
+    {"Swing",
+     {50, 45, 45, 45, 45},
+     [](SkillCardTest& t, int star) {
          EXPECT_EQ(t.ally->criticalRate.GetCurrentValue(), star >= 2 ? 5 : 0);
          EXPECT_ABOUT(t.Factor(t.ally->weapons[0]->damage), star == 4 ? 1.3 : 1);
          t.Pass(8);
          EXPECT_ABOUT(t.Factor(t.ally->weapons[0]->attackSpeed), star >= 3 ? 1 + t.Value() / 100 : 1);
      }},
-    {"Wind_Aura", {50, 45, 45, 45, 45}, [](SkillCardTest& t, int star) {
+    {"Wind_Aura",
+     {50, 45, 45, 45, 45},
+     [](SkillCardTest& t, int star) {
          EXPECT_ABOUT(t.Factor(t.ally->weapons[0]->damage), star >= 2 ? 1.2 : 1);
          EXPECT_EQ(t.Taken(t.ally), star == 4 ? -20 : 0);
          t.Pass(8);
          EXPECT_ABOUT(t.Factor(t.ally->moveSpeed), star >= 3 ? 1 + t.Value() / 100 : 1);
      }},
-    {"Demon_Aura", {90, 90, 90, 90, 90}, [](SkillCardTest& t, int star) {
+    {"Demon_Aura",
+     {90, 90, 90, 90, 90},
+     [](SkillCardTest& t, int star) {
          const Life<Ally> demon = t.Newcomer();
          EXPECT_EQ(t.Taken(t.ally), (std::array{-10, -20, -35, -50, -50}[star]));
          EXPECT_ABOUT(demon->weapons[0]->damage.GetCurrentValue(), t.Hit());
@@ -138,7 +157,9 @@ const CardCase CARDS[] = {
          t.ally->Die();
          EXPECT_FALSE(demon);
      }},
-    {"Gigantification_Ray", {115, 115, 115, 115, 115}, [](SkillCardTest& t, int star) {
+    {"Gigantification_Ray",
+     {115, 115, 115, 115, 115},
+     [](SkillCardTest& t, int star) {
          EXPECT_ABOUT(t.Factor(t.ally->scale), (std::array{1.5, 2.0, 2.0, 2.5, 2.5}[star]));
          EXPECT_ABOUT(t.ally->health.GetCalculatedBaseValue(), star >= 2 ? 4500 : 3000);
          EXPECT_ABOUT(t.Factor(t.ally->moveSpeed), star == 0 ? 0.7 : 1);
@@ -149,7 +170,9 @@ const CardCase CARDS[] = {
          EXPECT_EQ(t.Lost(t.neighbour) > 0, star >= 3);
          EXPECT_ABOUT(t.Lost(t.ally), 0);
      }},
-    {"Green_Tentacle", {120, 120, 120, 120, 120}, [](SkillCardTest& t, int star) {
+    {"Green_Tentacle",
+     {120, 120, 120, 120, 120},
+     [](SkillCardTest& t, int star) {
          const Life<Ally> tentacle = t.Newcomer();
          t.Pass(0.9);
          EXPECT_EQ(t.Lost(t.enemy), 0);
@@ -159,7 +182,9 @@ const CardCase CARDS[] = {
          t.Pass(16);
          EXPECT_EQ(tentacle != nullptr, star >= 3);
      }},
-    {"Meteorite", {120, 115, 115, 115, 115}, [](SkillCardTest& t, int star) {
+    {"Meteorite",
+     {120, 115, 115, 115, 115},
+     [](SkillCardTest& t, int star) {
          t.neighbour->GetNode().at = {0.15f, 0};
          t.Pass(1.5);
          EXPECT_EQ(t.enemy->stunnedEffect.IsRunning(), star >= 2);
@@ -167,7 +192,9 @@ const CardCase CARDS[] = {
          t.Pass(6);
          EXPECT_ABOUT(t.Lost(t.enemy), t.Hit() + (star == 4 ? 350 : 0));
      }},
-    {"Poison", {50, 50, 50, 50, 50}, [](SkillCardTest& t, int star) {
+    {"Poison",
+     {50, 50, 50, 50, 50},
+     [](SkillCardTest& t, int star) {
          t.Pass(1.5);
          EXPECT_ABOUT(t.Factor(t.enemy->moveSpeed), star >= 3 ? 0.65 : 0.8);
          t.neighbour->Die();
@@ -189,7 +216,8 @@ TEST_P(EveryCardTest, ActsAsItsStarsSay) {
         Stage(row.id, star);
         Cast();
         EXPECT_EQ(ButtonAt(0).cooldownTime, row.cooldowns[star]);
-        EXPECT_THAT(card->GetEffectLocalizedText(), testing::AllOf(testing::HasSubstr("<color"), testing::Not(testing::HasSubstr("{["))));
+        EXPECT_THAT(card->GetEffectLocalizedText(),
+                    testing::AllOf(testing::HasSubstr("<color"), testing::Not(testing::HasSubstr("{["))));
         row.check(*this, star);
     }
 }
@@ -237,7 +265,9 @@ TEST_F(SkillCardTest, ASupportCardIsRevealedInAPauseAndActsOnNewUnits) {
     Play("tap ContinueButton\nwait 0.7");
     EXPECT_EQ(Time().scale, 1);
 
-    const auto make = [](const char* name) { SUPPORT_CARD->currentSupportCard = &LoadAsset<SupportCard>(std::string("support/") + name); };
+    const auto make = [](const char* name) {
+        SUPPORT_CARD->currentSupportCard = &LoadAsset<SupportCard>(std::string("support/") + name);
+    };
     const auto killHundreds = [] {
         for (int i = 0; i < 400; ++i) Place(DATA->AgeInUse().enemies[0], {1, 0}).Die();
     };

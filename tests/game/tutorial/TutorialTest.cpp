@@ -36,8 +36,10 @@ TEST_F(TutorialTest, OnlyAListedDeviceGetsTheCheatPopup) {
     DATA->deviceIdData.deviceId = {Platform().device->Info().uniqueId};
     Play("tap CloseButton\nwait 0.5\ntap SettingButton\nwait 0.6\ntap CheatButton\nwait 0.6");
     EXPECT_EQ(TextOf("CurrentItemQuantityText"), "Incorrect item id");
-    Play("tap ItemIdInputField\ntype 1\ntap ItemAmountInputField\ntype 12500\ntap ItemAmountButton\ntap ItemAmountInputField\ntype x\n"
-         "tap ItemAmountButton\ntap AgeInputField\ntype 3\ntap AgeButton\ntap AgeInputField\ntype 0\ntap AgeButton\nexpect Current_Age 3");
+    Play("tap ItemIdInputField\ntype 1\ntap ItemAmountInputField\ntype 12500\ntap ItemAmountButton\ntap "
+         "ItemAmountInputField\ntype x\n"
+         "tap ItemAmountButton\ntap AgeInputField\ntype 3\ntap AgeButton\ntap AgeInputField\ntype 0\ntap "
+         "AgeButton\nexpect Current_Age 3");
     EXPECT_EQ(TextOf("CurrentItemQuantityText"), "Current Quantity: 12.5K");
     EXPECT_EQ(DATA->gem->Quantity(), 12'500);
 }
