@@ -21,6 +21,7 @@ void RegisterFeatures() {
     REGISTER(Chest);
     REGISTER(Core);
     REGISTER(Dungeon);
+    REGISTER(Survival);
     REGISTER(Effect);
     REGISTER(Event);
     REGISTER(Evolution);

@@ -6,6 +6,9 @@
 #include "game/chests/BattleChest.h"
 #include "game/core/DataController.h"
 #include "game/items/Resource.h"
+#include "game/mastery/MasteryNode.h"
+#include "game/mastery/MasteryNodeObject.h"
+#include "game/survival/SurvivalEventController.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/GameStateController.h"
 #include "game/ui/PopupController.h"
@@ -22,17 +25,18 @@ using namespace game;
 namespace {
 
 constexpr double LONGEST_BATTLE = 900;
+constexpr int GEMS_WORTH_A_VISIT = 100;
 constexpr int MOST_STEPS_TO_CLEAR = 400;
 /// An upgrade is bought while it costs at most this share of the next evolution.
 constexpr double FOOD_BUDGET = 0.25, HEALTH_BUDGET = 0.07;
 
 /// What leads on from a popup, in order of preference.
-constexpr std::array WAYS_OUT{"AdCloseButton", "ExitButton",  "ContinueButton",
-                              "LeaveButton",   "CloseButton", "PauseButton"};
+constexpr std::array WAYS_OUT{"AdCloseButton", "ExitButton", "ContinueButton", "LeaveButton",
+                              "CloseButton",   "Option",     "PauseButton"};
 /// A point at the top of the screen that holds no control.
 constexpr Vec2 BARE_SPOT{0, 950};
 
-/// In a campaign battle.
+/// In a campaign battle or a survival run.
 bool IsFighting() {
     return BATTLE.Find() && BATTLE->IsInProgress() && GAME_STATE->currentState == GAME_STATE->battleState;
 }
@@ -92,6 +96,8 @@ void Autoplay::Prepare() {
     OpenTab("BattleTab");
     OpenChests();
     Evolve();
+    Summon();
+    Study();
     Shop();
 
     // The battle of the own age, or the newest one if that comes first.
@@ -133,6 +139,32 @@ void Autoplay::Evolve() {
     OpenTab("BattleTab");
 }
 
+void Autoplay::Summon() {
+    const auto& tickets = LoadAsset<Resource>("items/purple_ticket");
+    if ((DATA->gem->Quantity() < GEMS_WORTH_A_VISIT && tickets.Quantity() == 0) || !OpenTab("ShopTab")) return;
+    TryTap("SummonSubTab", 0.3);
+    while (TryTap("TicketSummonButton", 1) || TryTap("GemSummonButton", 1)) ClearTheWay();
+    OpenTab("CardsTab");
+    TryTap("StatCardsSubTab", 0.3);
+    TryTap("UpgradeAllButton", 1);
+    OpenTab("BattleTab");
+}
+
+void Autoplay::Study() {
+    if (WantsToEvolve() || !OpenTab("EvolutionTab")) return;
+    TryTap("MasterySubTab", 0.3);
+    ClearTheWay();
+    for (const auto* object : GAME_STATE->GetNode().GetComponentsInChildren<MasteryNodeObject>()) {
+        if (!object->node) continue; // The preview.
+        const MasteryNode& node = *object->node;
+        const ItemStack* cost = node.ResourceRequireToUpgrade();
+        if (node.IsAtMaxLevel() || !node.ArePrerequisitesMet() || !cost || !cost->IsAffordable()) continue;
+        if (TryTap(object->GetNode().name, 0.3) && TryTap("UpgradeLevelButton", 0.3)) break;
+    }
+    TryTap("EvolutionSubTab", 0.3);
+    OpenTab("BattleTab");
+}
+
 void Autoplay::Shop() {
     if (WantsToEvolve()) return; // Saving up.
     for (const Ally* ally : DATA->AgeInUse().allies) TryTap(fmt::format("AllyCard{}/BuyButton", ally->id));
@@ -150,6 +182,7 @@ void Autoplay::Shop() {
 
 void Autoplay::Fight() {
     const BattleState& page = *GAME_STATE->battleState;
+    const bool survival = !BATTLE->baseEnemy;
     spawned = 0;
     const double start = Time().now;
     while (BATTLE->IsInProgress()) {
@@ -157,16 +190,21 @@ void Autoplay::Fight() {
         Time().scale == 0 ? ClearTheWay() : SpawnSomething();
         player.Wait(0.2);
     }
+    if (survival) {
+        out << fmt::format("survival: wave {} at level {} in {:.0f} s, {} medals\n", SURVIVAL_EVENT->currentPhase + 1,
+                           SURVIVAL_EVENT->currentLevel, Time().now - start, SURVIVAL_EVENT->coinsCollected);
+        return;
+    }
     out << fmt::format("battle {} timeline {} age {} against {}: {} in {:.0f} s, {} coins\n", ++battlesPlayed,
                        DATA->CurrentTimeline() + 1, DATA->CurrentAge() + 1, page.battleIdChoose + 1,
                        BATTLE->status == BattleStatus::Win ? "won" : "lost", Time().now - start, page.coinsCollected);
 }
 
-/// Each kind in turn.
+/// Each kind in turn, but the first whenever the base stands alone.
 void Autoplay::SpawnSomething() {
     const auto& buttons = BATTLE->battleUI->listSpawnAllyButton;
     if (buttons.empty()) return;
-    const Node& button = buttons[spawned % buttons.size()]->GetNode();
+    const Node& button = buttons[BATTLE->allies.Snapshot().size() > 1 ? spawned % buttons.size() : 0]->GetNode();
     if (!button.GetComponent<Button>()->IsInteractable() || !IsTappable(button)) return;
     player.Tap(button);
     ++spawned;

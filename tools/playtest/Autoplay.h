@@ -29,6 +29,10 @@ private:
     void Prepare();
     void OpenChests();
     void Evolve();
+    /// Spends tickets and gems on stat cards, and levels the cards up.
+    void Summon();
+    /// Starts the first mastery upgrade that it can pay for.
+    void Study();
     void Shop();
     void Fight();
     void SpawnSomething();

@@ -30,7 +30,7 @@ void SpawnAllyButton::OnDeactivated() {
 
 void SpawnAllyButton::Init(Template<Ally> ally) {
     allyTemplate = ally;
-    GetNode().name += std::to_string(ally->id);
+    GetNode().name = fmt::format("SpawnButton{}", ally->id);
     UpdateUI();
 }
 

@@ -1,5 +1,7 @@
 #include "game/campaign/EnemyWave.h"
 
+#include "game/core/GameComponent.h"
+
 #include <nlohmann/json.hpp>
 
 namespace game {
@@ -14,6 +16,10 @@ EnemyWave::EnemyWave(const Json& numbers) {
     characterId = WholeNumber(numbers[0]);
     numberSpawn = WholeNumber(numbers[1]);
     delayTime = float(std::clamp(numbers[2].get<double>(), -LONGEST_DELAY, LONGEST_DELAY));
+}
+
+void EnemyWave::Describe(Fields& fields) {
+    fields.Required(NAMED(characterId, numberSpawn, delayTime));
 }
 
 std::vector<EnemyWave> ReadWaves(const Json& list, std::size_t enemyKinds) {

@@ -6,13 +6,19 @@
 #include <array>
 #include <vector>
 
+namespace engine {
+class Fields;
+}
+
 namespace game {
 
 struct EnemyWave {
+    EnemyWave() = default;
     EnemyWave(int enemyIndex, int count, float delay) : characterId(enemyIndex), numberSpawn(count), delayTime(delay) {}
     /// Fewer than three numbers make an empty wave. Throws when they are not numbers.
     explicit EnemyWave(const Json& numbers);
 
+    void Describe(engine::Fields& fields);
     std::array<float, 3> ToList() const { return {float(characterId), float(numberSpawn), delayTime}; }
     bool operator==(const EnemyWave&) const = default;
 

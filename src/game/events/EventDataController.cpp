@@ -1,6 +1,7 @@
 #include "game/events/EventDataController.h"
 
 #include "game/backend/FirebaseServiceController.h"
+#include "game/survival/SurvivalRules.h"
 #include "game/unlocks/UnlockCondition.h"
 
 #include <nlohmann/json.hpp>
@@ -17,7 +18,7 @@ struct EventUnlockConditionData {
 } // namespace
 
 void EventDataController::Describe(Fields& fields) {
-    fields.Required(NAMED(eventUnlockConditions));
+    fields.Required(NAMED(eventUnlockConditions, survivalEventEnemyWaves));
     fields.Action("LoadRemoteConfig", &EventDataController::LoadRemoteConfig);
 }
 

@@ -1,4 +1,4 @@
-/// The events' unlock conditions, which the remote configuration may open, close and move.
+/// The events' unlock conditions, which the remote configuration may open, close and move, and the survival waves.
 #pragma once
 
 #include "game/core/RemoteDocument.h"
@@ -14,6 +14,7 @@ public:
     void LoadRemoteConfig();
 
     std::vector<EventUnlockCondition*> eventUnlockConditions;
+    class SurvivalEventEnemyWaves* survivalEventEnemyWaves = nullptr;
 
 private:
     void LoadConditions(const Json& document) const;
