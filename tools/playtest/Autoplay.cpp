@@ -169,11 +169,11 @@ void Autoplay::Shop() {
     if (WantsToEvolve()) return; // Saving up.
     for (const Ally* ally : DATA->AgeInUse().allies) TryTap(fmt::format("AllyCard{}/BuyButton", ally->id));
 
-    const Age& yardstick = NextAge() ? *NextAge() : DATA->AgeInUse();
+    // In the last age there is no evolution to save for.
+    const auto yardstick = double(NextAge() ? NextAge()->costToEvolve.Amount() : DATA->coin->Quantity());
     const auto buy = [&](const std::string& row, const std::string& upgrade, double budget) {
         const auto& asset = LoadAsset<PreBattleUpgrade>("upgrades/" + upgrade);
-        while (double(asset.CostToUpgrade()) <= budget * double(yardstick.costToEvolve.Amount()) &&
-               TryTap(row + "/UpgradeButton", 0)) {
+        while (double(asset.CostToUpgrade()) <= budget * yardstick && TryTap(row + "/UpgradeButton", 0)) {
         }
     };
     buy("FoodUpgrade", "food_production", FOOD_BUDGET);

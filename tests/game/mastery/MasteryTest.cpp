@@ -14,7 +14,7 @@ namespace {
 class MasteryTest : public support::GameTest {
 protected:
     void SetUp() override {
-        Play("set Current_Age 3\nset Coins \"1000000\"\nset Gems \"1000\"");
+        Play("set Current_Age 3\nset Number_Of_Time_Play_Battle 2\nset Coins \"1000000\"\nset Gems \"1000\"");
         SetClock("2027-03-09T10:00:00");
         StartGame();
     }

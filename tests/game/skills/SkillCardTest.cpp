@@ -40,6 +40,7 @@ public:
     /// It stands still until a case lets it go.
     static Character& Place(const Character* kind, Vec2 position) {
         Character& unit = kind->Spawn<Character>(position, *BATTLE->charactersTransform);
+        unit.health.modifiers.clear();
         unit.health.CalculateBaseValue(STURDY, 0, UNBOUNDED);
         unit.enabled = false;
         return unit;

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# repeat.sh PLAYTEST FOLDER: a seed and a script give the same game twice, and a profile survives being killed.
+set -euo pipefail
+rm -rf "$2"
+play() { "${@:3}" "$playtest" --seed 1 --profile "$1" - <<<"$2" 2>/dev/null; }
+playtest=$1
+
+script=$'autoplay 6\nmonkey 60\nautoplay 1\nget Coins\nget Gems\nget Food_Production_Level\nsee'
+first=$(play "$2/first" "$script")
+second=$(play "$2/second" "$script")
+diff <(echo "$first") <(echo "$second")
+
+for seconds in 0.2 0.5 0.9 1.4; do play "$2/first" 'autoplay 1000' timeout -s KILL $seconds >/dev/null || true; done
+play "$2/first" 'autoplay 1'
