@@ -6,6 +6,7 @@
 #include "game/units/Ally.h"
 #include "game/units/Enemy.h"
 #include "playtest/Player.h"
+#include "support/Opening.h"
 #include "support/Scratch.h"
 
 #include <benchmark/benchmark.h>
@@ -23,7 +24,9 @@ Vec2 Place(Random& random, float side) {
 /// replaced at once, and that is counted too.
 class Battle {
 public:
-    explicit Battle(std::size_t fighters) : perSide(fighters), player(OptionsFor(profile)) {
+    explicit Battle(std::size_t fighters) : perSide(fighters), player(support::OptionsFor(profile)) {
+        player.Start();
+        support::SkipOpening();
         player.WaitUntil([] { return Scenes().CurrentName() == "Game"; }, 10);
         player.Wait(0.1);
         BATTLE->basesTransform->DestroyChildren();
@@ -40,13 +43,6 @@ public:
     int spawned = 0;
 
 private:
-    static app::Options OptionsFor(const support::ScratchFolder& folder) {
-        app::Options options;
-        options.profile = folder.path;
-        options.seed = 1;
-        return options;
-    }
-
     template <class T>
     void Reinforce(const UnitList& side, const std::vector<Template<T>>& kinds, float half) {
         for (; side.size() < perSide; ++spawned)
@@ -66,6 +62,7 @@ void BattleFrame(benchmark::State& state) {
     battle.spawned = 0;
     for (auto _ : state) battle.Frame();
     state.counters["deaths"] = battle.spawned;
+    if (battle.spawned == 0) state.SkipWithError("nobody fell, so the battle did not run");
 }
 
 /// The bare scan: each fighter of both sides finds its nearest enemy in flat arrays.

@@ -4,12 +4,10 @@
 #include "engine/assets/DataFolder.h"
 #include "game/calendars/DailyRewardPopup.h"
 #include "game/core/DataController.h"
-#include "game/tutorial/StoryPanel.h"
-#include "game/tutorial/Tutorial.h"
 #include "game/ui/PopupController.h"
-#include "game/unlocks/UnlockCondition.h"
 #include "playtest/Screen.h"
 #include "playtest/Script.h"
+#include "support/Opening.h"
 
 #include <iostream>
 #include <sstream>
@@ -30,12 +28,7 @@ void GameTest::SkipIntroductions() {
     for (const game::DailyRewardPopup* calendar : game::POPUP->dailyRewardPopups)
         if (!withDailyRewards)
             Prefs().SetString("Daily_Reward_" + calendar->id + "_Last_Time_Can_Collect_Reward", "9000-01-01");
-    game::StoryPanel::StoryShow().Set(true);
-    for (const auto* tutorial :
-         AppLocal<Blueprints>().Scene("Game").prototype->GetComponentsInChildren<game::Tutorial>())
-        tutorial->SetCompleted(true);
-    for (const game::UnlockCondition* condition : game::DATA->unlockConditionsShowPanel)
-        condition->SetUnlockPanelShowed(true);
+    SkipOpening();
 }
 
 void GameTest::StartGame() {
