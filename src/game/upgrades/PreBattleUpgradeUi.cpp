@@ -13,6 +13,7 @@ constexpr float SCALE_SECONDS = 0.1f;
 void PreBattleUpgradeUi::Describe(Fields& fields) {
     fields.Required(
         NAMED(preBattleUpgrade, resourceIconImage, valueText, costText, levelText, upgradeButton, onUpgradeImages));
+    fields.Required(NAMED(lastLevelLocalizedString));
     fields.Action("OnUpgrade", &PreBattleUpgradeUi::OnUpgrade);
     fields.Action("OnUpgradeFree", &PreBattleUpgradeUi::OnUpgradeFree);
     fields.Action("OnUpgradePointerDown", &PreBattleUpgradeUi::OnUpgradePointerDown);
@@ -51,7 +52,10 @@ void PreBattleUpgradeUi::OnUpgradePointerDown() {
 
 void PreBattleUpgradeUi::UpdateUI() {
     valueText->SetText(preBattleUpgrade->ValueString());
-    Utilities::ShowQuantity(*costText, preBattleUpgrade->CostToUpgrade());
+    if (preBattleUpgrade->Level() < preBattleUpgrade->LastLevel())
+        Utilities::ShowQuantity(*costText, preBattleUpgrade->CostToUpgrade());
+    else
+        costText->SetText(lastLevelLocalizedString.Translate());
     levelText->SetParameter("x", std::to_string(preBattleUpgrade->Level() + 1));
     upgradeButton->Init(preBattleUpgrade->CanBuy());
     if (!preBattleUpgrade->CanBuy()) ShowHeld(false);

@@ -28,6 +28,7 @@ private:
     Handle<Image> resourceIconImage;
     Handle<Text> valueText;
     Handle<Text> costText;
+    Term lastLevelLocalizedString; ///< In place of a cost.
     Handle<Text> levelText;
     Handle<ButtonStatus> upgradeButton;
     std::vector<Handle<Image>> onUpgradeImages; ///< Shown while the button is held.

@@ -126,6 +126,7 @@ TEST_F(SurvivalTest, AnUpgradeCannotBeBoughtPastItsTable) {
     Play("set SurvivalEventCoin \"1000\"\nset Survival_Damage_Level 8\ntap SurvivalButton\nwait 0.7");
     Play("tap DamageUpgrade/UpgradeButton");
     EXPECT_EQ(TextOf("Medals/QuantityText"), "300");
+    EXPECT_EQ(TextOf("DamageUpgrade/UpgradeButton/Label"), "MAX");
     EXPECT_ANY_THROW(Play("tap DamageUpgrade/UpgradeButton"));
     Play("expect Survival_Damage_Level 9");
 }
