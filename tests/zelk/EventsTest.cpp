@@ -128,7 +128,7 @@ TEST_F(EventsTest, AServerThatHangsHoldsUpNeitherLoggingNorQuitting) {
     LogEvents(500);
     while (network.running < 8 && std::chrono::steady_clock::now() - start < 5s) std::this_thread::yield();
     app.reset();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 1900ms);
+    EXPECT_LT(network.fetches, 50) << "quitting waited for every batch to time out";
     EXPECT_EQ(network.mostRunning, 8);
     EXPECT_EQ(network.running, 0);
 }
