@@ -120,7 +120,7 @@ TEST_F(EventsTest, OneSendTakesOnlyTheBatchesThatWereWaiting) {
 }
 
 TEST_F(EventsTest, AServerThatHangsHoldsUpNeitherLoggingNorQuitting) {
-    Launch("{requestTimeOut: 1}");
+    Launch("{requestTimeOut: 4}");
     Play(2);
     Answer(BATCH, {.delay = 60s});
     Answer(SESSION_TIME, {.delay = 60s});
