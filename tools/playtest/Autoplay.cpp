@@ -187,11 +187,16 @@ void Autoplay::Fight() {
     const double start = Time().now;
     while (BATTLE->IsInProgress()) {
         if (Time().now - start > LONGEST_BATTLE) throw std::runtime_error("the battle has stalled");
-        Time().scale == 0 ? ClearTheWay() : SpawnSomething();
+        // One step at a time, so that the result is read before its popup is dismissed.
+        if (Time().scale == 0)
+            DismissOne();
+        else
+            SpawnSomething();
         player.Wait(0.2);
     }
     if (survival) {
-        out << fmt::format("survival: wave {} at level {} in {:.0f} s, {} medals\n", SURVIVAL_EVENT->currentPhase + 1,
+        out << fmt::format("survival: {} at wave {}, level {}, in {:.0f} s, {} medals\n",
+                           BATTLE->status == BattleStatus::Win ? "won" : "lost", SURVIVAL_EVENT->currentPhase + 1,
                            SURVIVAL_EVENT->currentLevel, Time().now - start, SURVIVAL_EVENT->coinsCollected);
         return;
     }
@@ -200,11 +205,14 @@ void Autoplay::Fight() {
                        BATTLE->status == BattleStatus::Win ? "won" : "lost", Time().now - start, page.coinsCollected);
 }
 
-/// Each kind in turn, but the first whenever the base stands alone.
+/// Each kind on the console in turn, but the first whenever the base stands alone. A survival run shows only the
+/// kinds that were chosen.
 void Autoplay::SpawnSomething() {
-    const auto& buttons = BATTLE->battleUI->listSpawnAllyButton;
-    if (buttons.empty()) return;
-    const Node& button = buttons[BATTLE->allies.Snapshot().size() > 1 ? spawned % buttons.size() : 0]->GetNode();
+    std::vector<const Node*> shown;
+    for (const auto& button : BATTLE->battleUI->listSpawnAllyButton)
+        if (button->GetNode().IsActive()) shown.push_back(&button->GetNode());
+    if (shown.empty()) return;
+    const Node& button = *shown[BATTLE->allies.Snapshot().size() > 1 ? spawned % shown.size() : 0];
     if (!button.GetComponent<Button>()->IsInteractable() || !IsTappable(button)) return;
     player.Tap(button);
     ++spawned;
