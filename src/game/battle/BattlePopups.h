@@ -23,6 +23,7 @@ private:
     Handle<Button> x2CoinButton;
     Handle<Button> exitButton;
 
+    std::int64_t smallestPayout = 0; ///< Paid however few were collected.
     Item* currency = nullptr;
     std::int64_t coinsCollected = 0;
     std::string adPlacement;

@@ -75,7 +75,7 @@ void X2Button::ShowTime() {
 Routine X2Button::CountDownSpeedUp() {
     while (DATA->HaveX2Speed()) {
         ShowTime();
-        co_await Wait(TimeController::SPEED_UP_SCALE); // One real second.
+        co_await Wait(TIME_CONTROLLER->speedUpScale); // One real second.
         DATA->SetX2SpeedTime(std::max(DATA->X2SpeedTime() - 1, 0));
     }
     TIME_CONTROLLER->CalculateTimeScale();

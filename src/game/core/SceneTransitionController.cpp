@@ -24,7 +24,10 @@ Routine SceneTransitionController::Transition(std::string sceneName, Callback on
 
 Routine SceneTransitionController::FadeThroughBlack() {
     co_await FadeOut();
-    co_await FadeIn();
+    co_await WaitRealtime(FADE_SECONDS); // Held black.
+    loadSceneCanvasGroup->Fade(0, FADE_SECONDS).Unscaled();
+    co_await WaitRealtime(FADE_SECONDS * 2); // Faded, then held clear while it still blocks input.
+    loadSceneCanvasGroup->SetActive(false);
 }
 
 Routine SceneTransitionController::FadeOut() {

@@ -22,6 +22,11 @@ bool StartsWithShape(std::string_view text, std::string_view shape) {
 
 } // namespace
 
+void TimeController::Describe(Fields& fields) {
+    fields.Required(NAMED(speedUpScale));
+    fields.Check(speedUpScale > 0, "speedUpScale", "must be above 0");
+}
+
 void TimeController::OnAppPause(bool paused) {
     if (!paused) GetRealDateTimeFromAPI();
 }
@@ -34,7 +39,7 @@ void TimeController::CalculateTimeScale() {
     std::erase(pauseHolders, nullptr);
     if (!pauseHolders.empty()) return PauseTimeScale();
     const BattleController* battle = BATTLE.Find();
-    Time().scale = battle && battle->IsInProgress() && DATA->HaveX2Speed() ? SPEED_UP_SCALE : 1;
+    Time().scale = battle && battle->IsInProgress() && DATA->HaveX2Speed() ? speedUpScale : 1;
 }
 
 void TimeController::HoldPause(const Component& holder) {

@@ -7,9 +7,7 @@ namespace game {
 
 class TimeController : public SingletonPersistent<TimeController> {
 public:
-    /// The time scale of a battle while the speed-up runs.
-    static constexpr float SPEED_UP_SCALE = 1.5f;
-
+    void Describe(Fields& fields) override;
     void Start() override { GetRealDateTimeFromAPI(); }
     void OnAppPause(bool paused) override;
 
@@ -31,6 +29,8 @@ public:
     void GetRealDateTimeFromAPI();
     /// The date at the start of the text and the first time of day in it, as local time.
     static std::optional<DateTime> ParseDateTime(const std::string& text);
+
+    float speedUpScale = 1; ///< The time scale of a battle while the speed-up runs.
 
 private:
     void ReadAnswer(const std::string& body);

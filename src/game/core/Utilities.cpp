@@ -63,8 +63,10 @@ int GetSeconds(float seconds) {
 }
 
 std::string FormatTime(int minutes) {
-    return minutes / 60 == 0 ? fmt::format("{:02}:00", minutes)
-                             : fmt::format("{}:{:02}:00", minutes / 60, minutes % 60);
+    // Two digits and then the sign's place, as -07: a width would count the sign.
+    const auto twoDigits = [](int n) { return fmt::format("{}{:02}", n < 0 ? "-" : "", std::abs(n)); };
+    return minutes / 60 == 0 ? twoDigits(minutes) + ":00"
+                             : fmt::format("{}:{}:00", minutes / 60, twoDigits(minutes % 60));
 }
 
 std::string GetLocalizedString(const Term& term) {

@@ -25,6 +25,12 @@ TEST_F(UtilitiesTest, FormatsCountdowns) {
     for (const auto& [seconds, text] : cases) EXPECT_EQ(DATA->FormatTimeSecond(seconds), text);
 }
 
+TEST_F(UtilitiesTest, FormatsMinutes) {
+    const std::pair<int, const char*> cases[] = {{7, "07:00"},     {0, "00:00"},   {59, "59:00"},
+                                                 {125, "2:05:00"}, {-7, "-07:00"}, {-125, "-2:-05:00"}};
+    for (const auto& [minutes, text] : cases) EXPECT_EQ(Utilities::FormatTime(minutes), text) << minutes;
+}
+
 TEST_F(UtilitiesTest, RoundsAwayFromZeroAndStopsAtTheLimits) {
     EXPECT_EQ(Utilities::RoundTo<int>(12.5), 13);
     EXPECT_EQ(Utilities::RoundTo<int>(-2.5), -3);
