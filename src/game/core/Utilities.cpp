@@ -63,7 +63,7 @@ int GetSeconds(float seconds) {
 }
 
 std::string FormatTime(int minutes) {
-    // Two digits and then the sign's place, as -07: a width would count the sign.
+    // The sign goes ahead of two digits, as in -07; a width of 2 would count the sign as one of them.
     const auto twoDigits = [](int n) { return fmt::format("{}{:02}", n < 0 ? "-" : "", std::abs(n)); };
     return minutes / 60 == 0 ? twoDigits(minutes) + ":00"
                              : fmt::format("{}:{}:00", minutes / 60, twoDigits(minutes % 60));
