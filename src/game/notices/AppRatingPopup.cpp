@@ -9,7 +9,6 @@ namespace game {
 namespace {
 
 constexpr int STAR_COUNT = 5;
-constexpr int REWARD_GEMS = 40;
 constexpr float HAND_DELAY_SECONDS = 4.583f;
 constexpr float STAR_SECONDS = 0.04f;
 constexpr float LINGER_SECONDS = 0.517f;
@@ -23,7 +22,7 @@ struct ThisRun {
 
 void AppRatingPopup::Describe(Fields& fields) {
     BigPopup::Describe(fields);
-    fields.Required(NAMED(hand, rewardHint, starButtons));
+    fields.Required(NAMED(rewardGems, hand, rewardHint, rewardText, starButtons));
     fields.Check(starButtons.size() == STAR_COUNT, "starButtons", "five are needed");
     fields.Action("OnRating", &AppRatingPopup::OnRating);
 }
@@ -31,6 +30,7 @@ void AppRatingPopup::Describe(Fields& fields) {
 void AppRatingPopup::OnActivated() {
     hand->SetActive(false);
     rewardHint->SetActive(!RatingFirstTime());
+    rewardText->SetParameter("x", std::to_string(rewardGems));
     for (int star = 0; star < STAR_COUNT; ++star) {
         starButtons[star]->SetInteractable(true);
         FilledStar(star).SetActive(false);
@@ -58,7 +58,7 @@ Routine AppRatingPopup::Rate(int starId) {
     co_await WaitRealtime(LINGER_SECONDS);
 
     if (!RatingFirstTime()) {
-        DATA->gem->Add(REWARD_GEMS, &starButtons[starId]->GetNode(), nullptr, {}, "rating_first_time");
+        DATA->gem->Add(rewardGems, &starButtons[starId]->GetNode(), nullptr, {}, "rating_first_time");
         RewardFlag().Set(true);
         EventBus::EmitEvent("MenuNoticeChange");
     }

@@ -25,8 +25,10 @@ private:
     Routine Rate(int starId);
     Node& FilledStar(int starId) const { return starButtons.at(starId)->GetNode().Child(1); }
 
+    int rewardGems = 0; ///< Paid once, for the first rating.
     Handle<Node> hand;
     Handle<Node> rewardHint;
+    Handle<Text> rewardText;
     std::vector<Handle<Button>> starButtons;
 };
 
