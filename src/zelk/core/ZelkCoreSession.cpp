@@ -43,7 +43,8 @@ void ZelkCoreBase::GetConfig(ConfigCallback onSuccess, std::string_view deviceId
             FromJson(*text, config);
             ApplyConfig(config);
             deliver(config);
-        } catch (const std::exception&) {
+        } catch (const std::exception& error) {
+            LogException(error);
             Guarded([&] { deliver({}); });
         }
     };
