@@ -30,11 +30,12 @@ TEST_F(DurationTest, ALevelCountsItsForegroundTimeAcrossRuns) {
 }
 
 TEST_F(DurationTest, SavedSecondsRoundToEvenAndADamagedSaveIsDropped) {
-    engine::Prefs().SetString("DurationWatcher", R"({"a": 2.5, "b": 3.5})");
+    engine::Prefs().SetString("DurationWatcher", R"({"a": 2.5, "b": 3.5, "c": 1e300})");
     engine::Prefs().SetString("zelk_task_duration", R"({"a": 1, "b": "x"})");
     Launch();
     EXPECT_EQ(DurationWatcher::GetInstance().End("a"), 2);
     EXPECT_EQ(DurationWatcher::GetInstance().End("b"), 4);
+    EXPECT_EQ(DurationWatcher::GetInstance().End("c"), 1'000'000'000);
     EXPECT_FALSE(ZelkTaskQuestDuration::GetInstance().Exist("a"));
     EXPECT_THAT(log.Errors(), ElementsAre(StartsWith("ZelkDuration From Cache: ")));
 }

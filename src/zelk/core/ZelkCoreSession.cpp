@@ -43,7 +43,8 @@ void ZelkCoreBase::GetConfig(ConfigCallback onSuccess, std::string_view deviceId
             FromJson(*text, config);
             ApplyConfig(config);
             deliver(config);
-        } catch (const std::exception&) {
+        } catch (const std::exception& error) {
+            LogException(error);
             Guarded([&] { deliver({}); });
         }
     };
@@ -121,28 +122,34 @@ void ZelkCoreBase::ScheduleLogin() {
     After(LOGIN_RETRY_SECONDS, [this] { Login(); });
 }
 
+/// A login that went wrong on this side is tried again, like one that the network lost.
 void ZelkCoreBase::ProcessLoginInfo(const std::optional<LoginResponse>& loginResponse) {
-    std::string token = loginResponse ? loginResponse->accessToken : "";
-    std::erase(token, ' ');
-    if (token.empty()) return ScheduleLogin();
+    try {
+        std::string token = loginResponse ? loginResponse->accessToken : "";
+        std::erase(token, ' ');
+        if (token.empty()) return ScheduleLogin();
 
-    session.SetToken(std::move(token));
-    session.ClearRelogin();
-    diffSecondWithServer = FromTicks(loginResponse->utcTime) - clock->UtcNow();
-    isTest = loginResponse->isTest;
-    isAllowTracking = loginResponse->allowTracking;
-    userId = loginResponse->userId;
-    isNewUser = loginResponse->isNew;
-    Constants::SetLogBatchSize(loginResponse->logBatchSize);
-    Constants::SetDelayTimeSendScore(loginResponse->delayTimeSendScore);
-    Constants::SetDelaySendTimePlay(loginResponse->delaySendTimePlay);
+        session.SetToken(std::move(token));
+        session.ClearRelogin();
+        diffSecondWithServer = FromTicks(loginResponse->utcTime) - clock->UtcNow();
+        isTest = loginResponse->isTest;
+        isAllowTracking = loginResponse->allowTracking;
+        userId = loginResponse->userId;
+        isNewUser = loginResponse->isNew;
+        Constants::SetLogBatchSize(loginResponse->logBatchSize);
+        Constants::SetDelayTimeSendScore(loginResponse->delayTimeSendScore);
+        Constants::SetDelaySendTimePlay(loginResponse->delaySendTimePlay);
 
-    Guarded([] { OnLoginSuccess().Emit(); });
-    SendAppInfo();
-    ZelkApp::SetSDKVersion(sdkVersion);
-    SendEventQueueNow();
-    SendEventQueue();
-    Log("Login succeeded");
+        Guarded([] { OnLoginSuccess().Emit(); });
+        SendAppInfo();
+        ZelkApp::SetSDKVersion(sdkVersion);
+        SendEventQueueNow();
+        SendEventQueue();
+        Log("Login succeeded");
+    } catch (const std::exception& exception) {
+        ScheduleLogin();
+        LogException(exception);
+    }
 }
 
 /// Logs in again whenever a sender has met a 401. These logins spend no attempt, and repeat until one succeeds.

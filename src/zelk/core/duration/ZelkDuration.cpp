@@ -12,7 +12,7 @@ namespace zelk {
 namespace {
 
 /// Thirty years. It keeps a damaged save from overflowing a count of seconds.
-constexpr float MAX_SAVED_SECONDS = 1e9f;
+constexpr double MAX_SAVED_SECONDS = 1e9;
 
 int Now() {
     const ZelkCoreBase* core = ZelkCoreBase::GetInstance();
@@ -79,7 +79,8 @@ void ZelkDuration::LoadDataFromCache() {
         std::vector<Stopwatch> loaded;
         const Json document = Parse(text);
         for (const auto& [key, seconds] : document.get_ref<const Json::object_t&>()) {
-            loaded.push_back({key, std::clamp(seconds.get<float>(), 0.0f, MAX_SAVED_SECONDS), Now()});
+            const double folded = std::clamp(seconds.get<double>(), 0.0, MAX_SAVED_SECONDS);
+            loaded.push_back({key, static_cast<float>(folded), Now()});
         }
         stopwatches = std::move(loaded);
     } catch (const std::exception& error) {

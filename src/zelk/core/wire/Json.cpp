@@ -12,7 +12,9 @@ namespace {
 Environment ReadEnvironment(const Json& value) {
     if (value == "Production") return Environment::Production;
     if (value == "Development") return Environment::Development;
-    return static_cast<Environment>(value.get<int>());
+    Environment environment{};
+    ReadValue(value, environment);
+    return environment;
 }
 
 Json AdUnits(const auto& units) {
