@@ -16,6 +16,7 @@ void Character::Describe(Fields& fields) {
     Unit::Describe(fields);
     fields.Required(NAMED(icon, id, moveSpeed, skeletonAnimation, weapons, isSelectedTemplate));
     fields.Optional(NAMED(criticalRate, criticalDamage, dodgeRate, lifeSteal, attackBase, attackType, width));
+    fields.Optional(NAMED(figureSpread));
     fields.Optional(NAMED(skills, bloodVfxTemplate, dieVfxTemplate));
     if (!fields.IsBinding()) return;
     fields.Check(!weapons.empty(), "weapons", "needs at least one");
@@ -29,6 +30,7 @@ void Character::Describe(Fields& fields) {
 void Character::Boot() {
     pathFollower = GetComponent<PathFollower>();
     destinationSetter = GetComponent<DestinationSetter>();
+    looks = {skeletonAnimation->GetNode(), healthBar->GetNode()};
 }
 
 void Character::Init() {
@@ -60,6 +62,7 @@ void Character::TakeSide(UnitList& own, UnitList& opposing) {
     allies = &own;
     enemies = &opposing;
     JoinSide(own);
+    SpreadFigure(own.Joined());
 }
 
 void Character::InitSkillsAndWeapons() {
@@ -74,6 +77,14 @@ void Character::SetUpSpeedAbility() {
 
 void Character::SetUpMoveSpeedAbility() {
     if (pathFollower) pathFollower->maxSpeed = moveSpeed.GetCurrentValue();
+}
+
+void Character::SpreadFigure(std::size_t rank) {
+    // Steps of the golden ratio, so that those who join one after another, as a wave does, are drawn well apart.
+    constexpr double STEP = 0.6180339887498949;
+    const float offset = figureSpread * float(2 * std::fmod(double(rank) * STEP, 1.0) - 1);
+    for (Node* look : looks) look->at.y += offset - figureOffset;
+    figureOffset = offset;
 }
 
 float Character::MaxWeaponDamage() const {

@@ -76,6 +76,9 @@ public:
     bool attackBase = true;
     CharacterAttackType attackType = CharacterAttackType::Melee;
     float width = 1; ///< Of the selection marker, in field units.
+    /// Field units: the most by which the figure and its bar are drawn above or below the feet, so that fighters who
+    /// walk the same way are not drawn as one. Only the look moves; it is set anew in each life.
+    float figureSpread = 0;
     Handle<Skeleton> skeletonAnimation;
     std::vector<Handle<Weapon>> weapons;
     std::vector<Handle<CharacterSkill>> skills;
@@ -120,6 +123,8 @@ private:
     void StandAtEase();
     void SetUpSpeedAbility();
     void SetUpMoveSpeedAbility();
+    /// By the order in which it joined its side.
+    void SpreadFigure(std::size_t rank);
 
     bool CanBeHindered() const { return !isDeath && !crowdControlImmunityEffect.IsRunning(); }
     void AddHindrance(UnitEffect& slot, const std::string& id, float duration, Template<Vfx> vfxTemplate,
@@ -131,6 +136,8 @@ private:
     Handle<PathFollower> pathFollower;
     Handle<DestinationSetter> destinationSetter;
     Tween flashEffectSequence;
+    std::array<Handle<Node>, 2> looks; ///< The figure and its own bar, which a boss may swap for another.
+    float figureOffset = 0;            ///< Of this life, from where the template draws them.
 };
 
 } // namespace game

@@ -18,6 +18,7 @@ const UnitList& UnitList::Empty() {
 
 void UnitList::Add(Unit& unit) {
     units.push_back(&unit);
+    ++joined;
     candidates.reserve(units.capacity());
     bodies.reserve(units.capacity());
     NoteMoved();

@@ -23,6 +23,8 @@ public:
     auto end() const { return units.end(); }
     std::size_t size() const { return units.size(); }
     bool empty() const { return units.empty(); }
+    /// How many have been added since the list was made, the latest one included.
+    std::size_t Joined() const { return joined; }
     Unit& operator[](std::size_t index) const { return *units.at(index); }
 
     /// The units that are a T now. The pointers hold until the end of the frame, also for those that die meanwhile.
@@ -62,6 +64,7 @@ private:
     void SurveyBodies();
 
     std::vector<Unit*> units;
+    std::size_t joined = 0;
     std::vector<Candidate> candidates; ///< Always has room for every unit, so that a survey never allocates.
     std::optional<double> surveyedAt;  ///< The frame's unscaled time.
     std::vector<Body> bodies;

@@ -81,6 +81,28 @@ TEST_F(UnitTest, AReusedUnitCarriesNothingOverFromItsLastLife) {
     EXPECT_EQ(Count("StunStars") + Count("SelectionMarker"), 0);
 }
 
+TEST_F(UnitTest, FightersWhoJoinOneAfterAnotherAreDrawnApartButStandWhereTheyAre) {
+    std::vector<float> drawn;
+    float spread = 0;
+    const Ally* copy = nullptr;
+    for (int life = 0; life < 6; ++life) {
+        Ally& ally = Add<Ally>({0, 0});
+        ASSERT_TRUE(!copy || copy == &ally) << "the pool serves one copy again";
+        copy = &ally;
+        const Node& figure = ally.skeletonAnimation->GetNode();
+        spread = ally.figureSpread;
+        EXPECT_LE(std::abs(figure.at.y), spread) << "a reused copy does not drift, life " << life;
+        EXPECT_FLOAT_EQ(ally.healthBar->GetNode().at.y - figure.at.y, 1.12f) << "the bar stays over the head";
+        EXPECT_EQ(ally.center->Position(), Vec2(0, 0.4f)) << "what is touched and aimed at does not move";
+        drawn.push_back(figure.at.y);
+        ally.Die();
+        Frames(1);
+    }
+    ASSERT_GT(spread, 0);
+    for (std::size_t i = 1; i < drawn.size(); ++i)
+        EXPECT_GE(std::abs(drawn[i] - drawn[i - 1]), 0.7f * spread) << "life " << i;
+}
+
 TEST_F(UnitTest, CompanionsFollowAndAllDieWithTheirHost) {
     Ally& host = Add<Ally>({1, 0.5f}, "", 1);
     for (int i = 0; i < 3; ++i) {

@@ -7,15 +7,12 @@ namespace game {
 namespace {
 
 constexpr const char* EFFECT_ID = "Character_Skill_Devastating_Roar";
-constexpr float STUN_SECONDS = 4;
-constexpr float BUFF_PERCENT = 30;
-constexpr float BUFF_SECONDS = 15;
 
 } // namespace
 
 void CharacterSkillDevastatingRoar::Describe(Fields& fields) {
     PeriodicTriggerCharacterSkill::Describe(fields);
-    fields.Required(NAMED(damagePercent, zoneCollider));
+    fields.Required(NAMED(damagePercent, stunDuration, spurPercent, spurDuration, zoneCollider));
     fields.Optional(NAMED(useSkillVfxTemplate, stunVfxTemplate, useSkillSfx));
 }
 
@@ -39,11 +36,11 @@ void CharacterSkillDevastatingRoar::UseSkill() {
     AUDIO->PlaySfx(useSkillSfx);
     owner.SpawnVfx(useSkillVfxTemplate);
     for (Character* enemy : Enemies().CharactersTouching(*zoneCollider)) {
-        enemy->ApplyStunEffect(EFFECT_ID, STUN_SECONDS, stunVfxTemplate);
+        enemy->ApplyStunEffect(EFFECT_ID, stunDuration, stunVfxTemplate);
         enemy->TakeDamage(owner.MaxWeaponDamage() * damagePercent / 100, false);
     }
     const auto spur = [&](Stat& stat, float minValue, float maxValue) {
-        owner.AddStatTemporaryModifier(stat, EFFECT_ID, BUFF_PERCENT, BUFF_SECONDS, minValue, maxValue, false,
+        owner.AddStatTemporaryModifier(stat, EFFECT_ID, spurPercent, spurDuration, minValue, maxValue, false,
                                        ModifierType::PercentAdd);
     };
     for (Weapon* weapon : owner.weapons) {

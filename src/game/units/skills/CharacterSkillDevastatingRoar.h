@@ -15,6 +15,9 @@ public:
 
 private:
     float damagePercent = 0; ///< Of the owner's strongest weapon.
+    float stunDuration = 0;  ///< Seconds.
+    float spurPercent = 0;   ///< Added to the damage and the attack speed of each of the owner's weapons,
+    float spurDuration = 0;  ///< for this many seconds.
     Handle<Collider> zoneCollider;
     Template<Vfx> useSkillVfxTemplate;
     Template<Vfx> stunVfxTemplate;
