@@ -3,11 +3,14 @@
 #include "game/campaign/Timeline.h"
 #include "game/chests/BattleChest.h"
 #include "game/core/DataController.h"
+#include "game/core/RemoteDocument.h"
 #include "game/items/Resource.h"
 #include "game/ui/GameStateController.h"
 #include "game/units/BaseUnit.h"
 #include "game/units/Enemy.h"
 #include "support/GameTest.h"
+
+#include <nlohmann/json.hpp>
 
 namespace game {
 namespace {
@@ -44,6 +47,26 @@ TEST_F(CampaignTest, WavesAndFoodRunOnTheirClocksAndFoodBuysAllies) {
     EXPECT_EQ(BATTLE->allies.size(), 2);
     EXPECT_EQ(Food(), 0);
     EXPECT_FALSE(IsShown("SpawnButton1"));
+}
+
+TEST_F(CampaignTest, AWaveDocumentMustNameTheEnemiesOfItsOwnBattle) {
+    StartGame();
+    Timeline& timeline = DATA->TimelineInUse();
+    std::vector<Template<Enemy>>& enemies = timeline.ages[0]->enemies;
+    const std::vector<Template<Enemy>> shipped = enemies;
+    const std::tuple<std::size_t, int, bool> cases[] = {{2, 1, true}, {2, 2, false}, {4, 3, true}, {4, 4, false}};
+    for (const auto& [kinds, enemy, accepted] : cases) {
+        enemies = shipped;
+        enemies.resize(kinds, shipped[0]);
+        Json document = Json::parse(LocalDocument("timeline_0_enemy_wave_data"));
+        document[0] = Json::array({Json::array({enemy, 1, 2})});
+        EXPECT_EQ(LoadDocument("test", document.dump(), [&](const Json& d) { timeline.LoadEnemyWaveData(d); }),
+                  accepted)
+            << kinds << " kinds, enemy " << enemy;
+        if (accepted) {
+            EXPECT_EQ(timeline.enemyWave.ages[0].waves, std::vector{EnemyWave(enemy, 1, 2)});
+        }
+    }
 }
 
 TEST_F(CampaignTest, ALossKeepsItsChestsAndAWinAdvancesOnce) {
