@@ -10,20 +10,16 @@
 #include "game/ui/GameStateController.h"
 
 namespace game {
-namespace {
-constexpr std::int64_t SMALLEST_PAYOUT = 12;
-}
-
 void PayoutPopup::Describe(Fields& fields) {
     BigPopup::Describe(fields);
-    fields.Required(NAMED(coinsCollectedText, x2CoinButton, exitButton));
+    fields.Required(NAMED(coinsCollectedText, x2CoinButton, exitButton, smallestPayout));
     fields.Action("CollectCoins", &PayoutPopup::CollectCoins);
     fields.Action("CollectCoinsIfWatchRewardedAd", &PayoutPopup::CollectCoinsIfWatchRewardedAd);
 }
 
 void PayoutPopup::Offer(Item& item, std::int64_t collected, std::string doublingPlacement, std::string source) {
     currency = &item;
-    coinsCollected = std::max(collected, SMALLEST_PAYOUT);
+    coinsCollected = std::max(collected, smallestPayout);
     adPlacement = std::move(doublingPlacement);
     sourcePlacement = std::move(source);
     Utilities::ShowQuantity(*coinsCollectedText, coinsCollected);
