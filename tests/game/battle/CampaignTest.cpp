@@ -111,6 +111,22 @@ TEST_F(CampaignTest, LeavingPaysNothingAndTheSmallestPayoutIsTwelve) {
     EXPECT_EQ(TextOf("CoinCounter/QuantityText"), "12");
 }
 
+TEST_F(CampaignTest, FromTheSixthBattleAnAdGivesTheFoodOf25SecondsOnce) {
+    Play("set Food_Production_Level 16\nset Number_Of_Time_Play_Battle 4"); // Half a unit a second.
+    StartGame();
+    Fight();
+    EXPECT_FALSE(IsShown("GetMoreFoodButton"));
+    Play("tap PauseButton\nwait 0.6\ntap LeaveButton\nwait 2\nset Number_Of_Time_Play_Battle 5");
+    Fight();
+    BATTLE->StopFoodProductionProcess();
+    EXPECT_EQ(TextOf("GetMoreFoodButton/Label"), "+13") << "12.5 rounds away from zero";
+    const std::int64_t before = Food();
+    Play("tap GetMoreFoodButton");
+    WatchAd();
+    EXPECT_EQ(Food(), before + 13);
+    EXPECT_FALSE(IsShown("GetMoreFoodButton"));
+}
+
 TEST_F(CampaignTest, TheSpeedUpRunsOnlyWhileTheBattleDoes) {
     Play("set Number_Of_Time_Play_Battle 3\nset X2_Speed_Time 10");
     StartGame();
