@@ -69,6 +69,17 @@ TEST_F(CampaignTest, AWaveDocumentMustNameTheEnemiesOfItsOwnBattle) {
     }
 }
 
+TEST_F(CampaignTest, AWaveIsItsFirstThreeNumbersWithTheCountsTruncated) {
+    StartGame();
+    Timeline& timeline = DATA->TimelineInUse();
+    Json document = Json::parse(LocalDocument("timeline_0_enemy_wave_data"));
+    document[0] = Json::parse("[[2], [1.9, 3.7, 0.25], [0, 1, 2, 9]]");
+    document[1] = Json::array();
+    timeline.LoadEnemyWaveData(document);
+    EXPECT_EQ(timeline.enemyWave.ages[0].waves, (std::vector<EnemyWave>{{0, 0, 0}, {1, 3, 0.25f}, {0, 1, 2}}));
+    EXPECT_TRUE(timeline.enemyWave.ages[1].waves.empty());
+}
+
 TEST_F(CampaignTest, ALossKeepsItsChestsAndAWinAdvancesOnce) {
     StartGame();
     Fight();
