@@ -54,7 +54,7 @@ private:
     void CheckBattleRewardsAttackBase() const;
 
     ModifiableValue<float> foodProduction;
-    std::int64_t startingFoodPerAge = 0; ///< Once the first age is behind the player; before, one portion.
+    std::int64_t startingFoodPerAge = 0; ///< Times the age once the spawn tutorial is done; one portion before.
     Handle<Node> startUI;
     Handle<Node> playUI;
     Handle<Node> menuButton;

@@ -27,7 +27,7 @@ public:
     Resource* resourceRequire = nullptr;
 
 protected:
-    std::int64_t costToUpgrade = 0; ///< Of the first level, in the kinds that grow.
+    std::int64_t costToUpgrade = 0; ///< The price; in the kinds that grow, that of the first level.
 
 private:
     Pref<int> StoredLevel() const { return Pref<int>(id + "_Level"); }
