@@ -30,7 +30,6 @@ namespace {
 
 /// The play count of a battle that has been won.
 constexpr int WON = -1;
-constexpr int STARTING_FOOD_PER_AGE = 2;
 constexpr int EVENT_SCORE_OF_A_WIN = 3, EVENT_SCORE_OF_A_LOSS = 2;
 
 void CountKill() {
@@ -48,7 +47,8 @@ bool HasChestWaiting(std::span<Age* const> ages) {
 
 void BattleState::Describe(Fields& fields) {
     State::Describe(fields);
-    fields.Required(NAMED(foodProduction, startUI, playUI, battleUITransform, coinsCollectedText, battleIdText));
+    fields.Required(NAMED(foodProduction, startingFoodPerAge, startUI, playUI, battleUITransform, coinsCollectedText));
+    fields.Required(NAMED(battleIdText));
     fields.Required(
         NAMED(previousBattleButton, nextBattleButton, previousBattleChestNotification, nextBattleChestNotification));
     fields.Required(NAMED(battleChestsProgressBar, groupFrameBuyCharacterUI, frameBuyCharacterTemplate));
@@ -171,7 +171,7 @@ void BattleState::ShowBattleUI() {
     std::erase_if(opened, [](const Ally* ally) { return !DATA->IsAllyOpened(ally->id); });
     BATTLE->CreateAllySpawnButton(opened);
     const int portions = TUTORIAL->spawnUnitTutorial->Completed() ? DATA->CurrentAge() : 1;
-    BATTLE->StartFood(STARTING_FOOD_PER_AGE * portions, foodProduction.GetCalculatedValue());
+    BATTLE->StartFood(startingFoodPerAge * portions, foodProduction.GetCalculatedValue());
     BATTLE->InitSkillCard();
 }
 

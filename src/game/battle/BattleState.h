@@ -54,6 +54,7 @@ private:
     void CheckBattleRewardsAttackBase() const;
 
     ModifiableValue<float> foodProduction;
+    std::int64_t startingFoodPerAge = 0; ///< Times the age once the spawn tutorial is done; one portion before.
     Handle<Node> startUI;
     Handle<Node> playUI;
     Handle<Node> menuButton;

@@ -10,11 +10,6 @@
 #include "game/units/Ally.h"
 
 namespace game {
-namespace {
-constexpr float SECONDS_OF_FOOD_FOR_AN_AD = 25;
-constexpr int BATTLES_WITHOUT_FOOD_OFFER = 5;
-} // namespace
-
 void SpawnAllyButton::Describe(Fields& fields) {
     fields.Required(NAMED(characterImage, foodText, buttonStatus));
     fields.Action("SpawnCharacter", &SpawnAllyButton::SpawnCharacter);
@@ -53,12 +48,12 @@ bool SpawnAllyButton::IsAffordable() const {
 }
 
 void GetMoreFoodButton::Describe(Fields& fields) {
-    fields.Required(NAMED(foodAmountText));
+    fields.Required(NAMED(foodAmountText, secondsOfFood, battlesWithoutOffer));
     fields.Action("OnGetMoreFood", &GetMoreFoodButton::OnGetMoreFood);
 }
 
 void GetMoreFoodButton::Init(float foodProduction) {
-    foodAmount = Utilities::RoundTo<int>(foodProduction * SECONDS_OF_FOOD_FOR_AN_AD);
+    foodAmount = Utilities::RoundTo<int>(foodProduction * secondsOfFood);
     UpdateStatus();
 }
 
@@ -72,7 +67,7 @@ void GetMoreFoodButton::OnGetMoreFood() {
 }
 
 void GetMoreFoodButton::UpdateStatus() {
-    SetActive(numberOfTimesWatchAds > 0 && DATA->NumberOfTimePlayBattle() >= BATTLES_WITHOUT_FOOD_OFFER);
+    SetActive(numberOfTimesWatchAds > 0 && DATA->NumberOfTimePlayBattle() >= battlesWithoutOffer);
     foodAmountText->SetText(fmt::format("+{}", foodAmount));
 }
 

@@ -41,6 +41,8 @@ private:
     void UpdateStatus();
 
     Handle<Text> foodAmountText;
+    float secondsOfFood = 0;     ///< Of production, that an ad gives.
+    int battlesWithoutOffer = 0; ///< The player's first battles, which have no offer.
     int foodAmount = 0;
     int numberOfTimesWatchAds = 1;
 };

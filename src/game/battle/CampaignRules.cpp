@@ -4,7 +4,6 @@
 #include "game/battle/BattleState.h"
 #include "game/items/Item.h"
 #include "game/loot/ItemDrop.h"
-#include "game/stats/LoopModifiers.h"
 #include "game/ui/GameStateController.h"
 
 namespace game {
@@ -27,8 +26,8 @@ void LootCoin::DropInto(std::int64_t& counter, Text& counterText, Vec2 startPos,
         Guard(&counterText, [&counter, &counterText] { Utilities::ShowQuantity(counterText, counter); }));
 }
 
-float BaseEnemyHealthLoopTimelineModifier::Value() const {
-    return LoopGrowthPercent(std::pow(3.0f, float(GAME_STATE->battleState->battleIdChoose)), 0.12f);
+int BaseEnemyHealthLoopTimelineModifier::Steps() const {
+    return GAME_STATE->battleState->battleIdChoose;
 }
 
 } // namespace game

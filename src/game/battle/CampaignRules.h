@@ -2,7 +2,7 @@
 #pragma once
 
 #include "game/loot/LootItem.h"
-#include "game/stats/Modifier.h"
+#include "game/stats/LoopModifiers.h"
 
 namespace game {
 
@@ -18,9 +18,10 @@ protected:
     void DropInto(std::int64_t& counter, Text& counterText, Vec2 startPos, std::int64_t coinAmount) const;
 };
 
-class BaseEnemyHealthLoopTimelineModifier : public Modifier {
-public:
-    float Value() const override;
+/// Grows with the battle chosen on the home page.
+class BaseEnemyHealthLoopTimelineModifier : public LoopGrowthModifier {
+protected:
+    int Steps() const override;
 };
 
 } // namespace game

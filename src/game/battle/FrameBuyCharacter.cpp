@@ -5,13 +5,9 @@
 #include "game/units/Ally.h"
 
 namespace game {
-namespace {
-constexpr Color LOCKED_TINT = Color::Grey(0.6509804f);
-}
-
 void FrameBuyCharacter::Describe(Fields& fields) {
     fields.Required(NAMED(buyButton, lockIconObject, background, characterImage, resourceImage));
-    fields.Required(NAMED(nameText, priceText, damageStatValueText, healthStatValueText));
+    fields.Required(NAMED(nameText, priceText, damageStatValueText, healthStatValueText, lockedTint));
     fields.Action("BuyCharacter", &FrameBuyCharacter::BuyCharacter);
 }
 
@@ -29,7 +25,7 @@ void FrameBuyCharacter::Init(Template<Ally> allyTemplate) {
 void FrameBuyCharacter::UpdateUI() {
     const bool opened = DATA->IsAllyOpened(ally->id);
     characterImage->sprite = ally->icon;
-    characterImage->color = opened ? Color::White() : LOCKED_TINT;
+    characterImage->color = opened ? Color::White() : lockedTint;
     background->Init(opened);
     lockIconObject->SetActive(!opened);
     nameText->SetTerm(ally->nameLocalizedString);

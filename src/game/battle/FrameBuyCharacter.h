@@ -24,6 +24,7 @@ private:
     Handle<Node> lockIconObject;
     Handle<UIStatus> background;
     Handle<Image> characterImage;
+    Color lockedTint; ///< Of the picture of an ally that is not opened.
     Handle<Image> resourceImage;
     Handle<Text> nameText;
     Handle<Text> priceText;

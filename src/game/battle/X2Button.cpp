@@ -8,18 +8,17 @@
 
 namespace game {
 namespace {
-constexpr int GRANTED_SECONDS = 300;
-constexpr int BATTLES_WITHOUT_SPEED_UP = 3;
 constexpr float SWITCH_ON_SECONDS = 1.2f;
 } // namespace
 
 void X2Button::Describe(Fields& fields) {
     fields.Required(NAMED(watchAdObject, counterTimeObject, button, timeText, buttonSkeletonGraphic));
+    fields.Required(NAMED(grantedSeconds, battlesWithoutOffer));
     fields.Action("OnChangeSpeedScale", &X2Button::OnChangeSpeedScale);
 }
 
 void X2Button::Init() {
-    if (DATA->NumberOfTimePlayBattle() < BATTLES_WITHOUT_SPEED_UP) return SetActive(false);
+    if (DATA->NumberOfTimePlayBattle() < battlesWithoutOffer) return SetActive(false);
     const bool running = DATA->HaveX2Speed();
     watchAdObject->SetActive(!running);
     counterTimeObject->SetActive(running);
@@ -50,7 +49,7 @@ void X2Button::OnFreeToChangeSpeedScale() {
 }
 
 void X2Button::Grant() {
-    DATA->SetX2SpeedTime(DATA->X2SpeedTime() + GRANTED_SECONDS);
+    DATA->SetX2SpeedTime(DATA->X2SpeedTime() + grantedSeconds);
     Init();
 }
 

@@ -32,6 +32,8 @@ private:
     Handle<Button> button;
     Handle<Text> timeText;
     Handle<Skeleton> buttonSkeletonGraphic;
+    int grantedSeconds = 0;      ///< Of speed-up, for an ad.
+    int battlesWithoutOffer = 0; ///< The player's first battles, which have no button.
     Tween delayedStart;
     RoutineHandle counterTimeRoutine;
 };

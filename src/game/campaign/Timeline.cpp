@@ -27,7 +27,7 @@ void Timeline::Describe(Fields& fields) {
 EnemyWaveOfTimeline Timeline::LoadCompressedWaves(const Json& document) const {
     if (ArrayOf(document).size() < ages.size()) throw std::runtime_error("it has too few battles");
     EnemyWaveOfTimeline table;
-    for (const Age* age : ages) table.ages.push_back({ReadWaves(document[age->id], 3)});
+    for (const Age* age : ages) table.ages.push_back({ReadWaves(document[age->id], age->enemies.size())});
     return table;
 }
 

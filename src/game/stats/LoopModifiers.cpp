@@ -3,34 +3,42 @@
 #include "game/core/DataController.h"
 
 namespace game {
-namespace {
 
-/// Prices grow eightfold with each age.
-float PriceGrowth() {
-    return std::exp2(3 * float(DATA->CurrentAge()));
+void LoopGrowthModifier::Describe(Fields& fields) {
+    Modifier::Describe(fields);
+    fields.Required(NAMED(growth, perTimeline));
 }
 
-} // namespace
+float LoopGrowthModifier::Value() const {
+    const float power = std::pow(growth, float(Steps()));
+    return 100 * (perTimeline * float(DATA->CurrentTimeline()) * power + (power - 1));
+}
 
-float LoopGrowthPercent(float growth, float perTimeline) {
-    return 100 * (perTimeline * float(DATA->CurrentTimeline()) * growth + (growth - 1));
+void EnemyStatLoopTimelineModifier::Describe(Fields& fields) {
+    Modifier::Describe(fields);
+    fields.Required(NAMED(percentPerTimeline, rampPerTimeline, largestRamp));
 }
 
 float EnemyStatLoopTimelineModifier::Value() const {
     const auto timeline = float(DATA->CurrentTimeline());
-    return 100 * timeline + std::clamp(2 * timeline, 0.0f, 500.0f) * (timeline - 1);
+    return percentPerTimeline * timeline + std::clamp(rampPerTimeline * timeline, 0.0f, largestRamp) * (timeline - 1);
+}
+
+void RecurringEventEnemyStatModifier::Describe(Fields& fields) {
+    Modifier::Describe(fields);
+    fields.Required(NAMED(percentPerTimeline));
 }
 
 float RecurringEventEnemyStatModifier::Value() const {
-    return 50 * float(DATA->CurrentTimeline());
+    return percentPerTimeline * float(DATA->CurrentTimeline());
 }
 
-float EvolutionCostLoopTimelineModifier::Value() const {
-    return LoopGrowthPercent(PriceGrowth(), 0.12f);
+int EvolutionCostLoopTimelineModifier::Steps() const {
+    return DATA->CurrentAge();
 }
 
-float AllyPriceLoopTimelineModifier::Value() const {
-    return LoopGrowthPercent(PriceGrowth(), 0.04f);
+int AllyPriceLoopTimelineModifier::Steps() const {
+    return DATA->CurrentAge();
 }
 
 } // namespace game

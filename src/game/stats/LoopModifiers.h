@@ -5,27 +5,52 @@
 
 namespace game {
 
-/// 100 x (the share that `growth` adds over 1, plus `perTimeline` of it for every timeline left behind).
-float LoopGrowthPercent(float growth, float perTimeline);
+/// 100 x (the share that `growth` raised to the steps adds over 1, plus `perTimeline` of that power for every
+/// timeline left behind).
+class LoopGrowthModifier : public Modifier {
+public:
+    void Describe(Fields& fields) override;
+    float Value() const override;
+
+protected:
+    /// How many times `growth` applies.
+    virtual int Steps() const = 0;
+
+private:
+    float growth = 1;
+    float perTimeline = 0;
+};
 
 class EnemyStatLoopTimelineModifier : public Modifier {
 public:
+    void Describe(Fields& fields) override;
     float Value() const override;
+
+private:
+    float percentPerTimeline = 0;
+    float rampPerTimeline = 0; ///< Of the part that also grows with the timelines before.
+    float largestRamp = 0;
 };
 
 class RecurringEventEnemyStatModifier : public Modifier {
 public:
+    void Describe(Fields& fields) override;
     float Value() const override;
+
+private:
+    float percentPerTimeline = 0;
 };
 
-class EvolutionCostLoopTimelineModifier : public Modifier {
-public:
-    float Value() const override;
+/// Grows with the age.
+class EvolutionCostLoopTimelineModifier : public LoopGrowthModifier {
+protected:
+    int Steps() const override;
 };
 
-class AllyPriceLoopTimelineModifier : public Modifier {
-public:
-    float Value() const override;
+/// Grows with the age.
+class AllyPriceLoopTimelineModifier : public LoopGrowthModifier {
+protected:
+    int Steps() const override;
 };
 
 } // namespace game

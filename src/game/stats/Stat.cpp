@@ -89,7 +89,10 @@ std::shared_ptr<TemporaryStatModifier> Stat::AddTemporaryModifier(const std::str
 }
 
 void Stat::RemoveTemporaryModifier(const std::string& id, float minValue, float maxValue) {
-    const auto place = std::ranges::find(temporaryModifiers, id, &TemporaryStatModifier::id);
+    Remove(std::ranges::find(temporaryModifiers, id, &TemporaryStatModifier::id), minValue, maxValue);
+}
+
+void Stat::Remove(TemporaryModifiers::iterator place, float minValue, float maxValue) {
     if (place == temporaryModifiers.end()) return;
     const float retained = (*place)->retainCurrentValue ? (*place)->currentValue : 0;
     (*place)->countDownRoutine.Stop();
@@ -105,7 +108,8 @@ Routine Stat::CountDownTime(std::shared_ptr<TemporaryStatModifier> modifier, flo
         co_await Wait(step);
         modifier->timeLeft -= step;
     }
-    RemoveTemporaryModifier(modifier->id, minValue, maxValue);
+    // This very one: another of its id, added beside it, keeps its own time.
+    Remove(std::ranges::find(temporaryModifiers, modifier), minValue, maxValue);
     if (onComplete) onComplete();
 }
 

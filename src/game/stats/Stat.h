@@ -53,12 +53,14 @@ public:
                                                                 Component& host, float minValue, float maxValue,
                                                                 bool retainCurrentValue, ModifierType modifierType,
                                                                 Callback onComplete = {});
-    /// The oldest of that id.
+    /// The oldest of that id. An expiry removes the one whose time is up.
     void RemoveTemporaryModifier(const std::string& id, float minValue, float maxValue);
+
+    using TemporaryModifiers = std::vector<std::shared_ptr<TemporaryStatModifier>>;
 
     float baseValue;
     ModifierList modifiers;
-    std::vector<std::shared_ptr<TemporaryStatModifier>> temporaryModifiers; ///< The newest last.
+    TemporaryModifiers temporaryModifiers; ///< The newest last.
     Signal<> onCurrentValueChange;
     Signal<> onTemporaryModifiersChange;
 
@@ -69,6 +71,7 @@ private:
         return sum;
     }
     void SetCurrentValue(float value, float minValue, float maxValue);
+    void Remove(TemporaryModifiers::iterator place, float minValue, float maxValue);
     Routine CountDownTime(std::shared_ptr<TemporaryStatModifier> modifier, float minValue, float maxValue,
                           Callback onComplete);
 

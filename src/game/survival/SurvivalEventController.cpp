@@ -25,6 +25,7 @@ bool IsBoss(const Enemy& enemy) {
 
 void SurvivalEventController::Describe(Fields& fields) {
     fields.Required(NAMED(expResource, coinResource, foodProduction, mapTemplate, baseAllyTemplate, enemyTemplates));
+    fields.Required(NAMED(expOfFirstLevel, expGrowthPerLevel));
     fields.Required(NAMED(upgradeOptionsFollowTypes, startingOptions));
     fields.Required(NAMED(homeUI, survivalUI, battleUITransform, bossHealthBar, phaseProgressBar));
     fields.Required(NAMED(coinsCollectedText, currentLevelText, expAmountText));

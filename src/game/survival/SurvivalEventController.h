@@ -22,7 +22,8 @@ public:
     /// Counts the experience, and gains at most one level by it.
     void CheckLevelUp(std::int64_t expAmount);
     void UpdateExpTexts();
-    static std::int64_t GetExpRequiredOfLevel(std::int64_t level) { return level + 50; }
+    /// The experience that a level takes beyond those before it.
+    std::int64_t GetExpRequiredOfLevel(std::int64_t level) const { return expOfFirstLevel + expGrowthPerLevel * level; }
 
     void ShowChooseUpgradeOptionsPopup();
     /// All that a choice may offer now.
@@ -49,6 +50,8 @@ private:
     std::int64_t currentEnemiesKilled = 0;
 
     class SurvivalEventExp* expResource = nullptr;
+    std::int64_t expOfFirstLevel = 0;   ///< What level 0 takes to pass.
+    std::int64_t expGrowthPerLevel = 0; ///< What each level takes more than the one before.
     Stat foodProduction;
     Template<Map> mapTemplate;
     Template<BaseAlly> baseAllyTemplate;

@@ -6,6 +6,9 @@
 namespace game {
 namespace {
 
+/// Food production is shown to this many decimals, without the noise of float sums.
+constexpr int VALUE_DECIMALS = 4;
+
 float Power(float base, int exponent) {
     return std::pow(base, float(exponent));
 }
@@ -31,16 +34,22 @@ std::string PreBattleUpgrade::ValueString() const {
            measurementUnitLocalizedString.Translate();
 }
 
+void PreBattleUpgradeBaseHealth::Describe(Fields& fields) {
+    PreBattleUpgrade::Describe(fields);
+    fields.Required(NAMED(costToUpgrade, costGrowth, costGrowthPerAge, firstValue, valueGrowthPerAge, valueGrowth));
+}
+
 /// It grows by 1 a level until the exponential form overtakes that.
 float PreBattleUpgradeBaseHealth::Value() const {
-    const float first = std::round(2 * Power(3, DATA->CurrentAge()));
-    const float linear = first + float(Level()), exponential = Power(1.15f, Level() + 1) * first;
+    const float first = std::round(firstValue * Power(valueGrowthPerAge, DATA->CurrentAge()));
+    const float linear = first + float(Level()), exponential = Power(valueGrowth, Level() + 1) * first;
     return exponential - (linear + 1) < 1 ? linear
                                           : std::min(std::round(exponential), std::numeric_limits<float>::max());
 }
 
 std::int64_t PreBattleUpgradeBaseHealth::CostToUpgrade() const {
-    return Utilities::RoundTo<std::int64_t>(Power(1.2f, Level()) * Power(8, DATA->CurrentAge()) * 30);
+    return Utilities::RoundTo<std::int64_t>(Power(costGrowth, Level()) * Power(costGrowthPerAge, DATA->CurrentAge()) *
+                                            float(costToUpgrade));
 }
 
 void PreBattleUpgradeBaseHealth::OnUpgrade() {
@@ -48,12 +57,17 @@ void PreBattleUpgradeBaseHealth::OnUpgrade() {
     EventBus::EmitEvent("OnUpgradeBaseHealth");
 }
 
+void PreBattleUpgradeFoodProduction::Describe(Fields& fields) {
+    PreBattleUpgrade::Describe(fields);
+    fields.Required(NAMED(costToUpgrade, costGrowth, firstValue, valuePerLevel));
+}
+
 float PreBattleUpgradeFoodProduction::Value() const {
-    return Utilities::RoundTo<float>(0.02f * float(Level()) + 0.18f, 4);
+    return Utilities::RoundTo<float>(valuePerLevel * float(Level()) + firstValue, VALUE_DECIMALS);
 }
 
 std::int64_t PreBattleUpgradeFoodProduction::CostToUpgrade() const {
-    return Utilities::RoundTo<std::int64_t>(Power(1.18f, Level()) * 8);
+    return Utilities::RoundTo<std::int64_t>(Power(costGrowth, Level()) * float(costToUpgrade));
 }
 
 void PreBattleUpgradeFoodProduction::OnUpgrade() {

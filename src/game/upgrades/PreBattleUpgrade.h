@@ -26,26 +26,44 @@ public:
     std::string id;
     Resource* resourceRequire = nullptr;
 
+protected:
+    std::int64_t costToUpgrade = 0; ///< The price; in the kinds that grow, that of the first level.
+
 private:
     Pref<int> StoredLevel() const { return Pref<int>(id + "_Level"); }
 
     bool convertValue = false; ///< Abbreviates the value.
     Term measurementUnitLocalizedString;
-    std::int64_t costToUpgrade = 0;
 };
 
+/// Health added to the player's base. Both the price and the health grow with the age.
 class PreBattleUpgradeBaseHealth : public PreBattleUpgrade {
 public:
+    void Describe(Fields& fields) override;
     float Value() const override;
     std::int64_t CostToUpgrade() const override;
     void OnUpgrade() override;
+
+private:
+    float costGrowth = 1;       ///< The price's factor for each level.
+    float costGrowthPerAge = 1; ///< The price's factor for each age.
+    float firstValue = 0;       ///< The health of level 0 in the first age.
+    float valueGrowthPerAge = 1;
+    float valueGrowth = 1; ///< The factor of each level, once it gives more than one health a level.
 };
 
+/// Food a second, the same in every age.
 class PreBattleUpgradeFoodProduction : public PreBattleUpgrade {
 public:
+    void Describe(Fields& fields) override;
     float Value() const override;
     std::int64_t CostToUpgrade() const override;
     void OnUpgrade() override;
+
+private:
+    float costGrowth = 1; ///< The price's factor for each level.
+    float firstValue = 0;
+    float valuePerLevel = 0;
 };
 
 } // namespace game

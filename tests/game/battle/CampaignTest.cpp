@@ -3,11 +3,14 @@
 #include "game/campaign/Timeline.h"
 #include "game/chests/BattleChest.h"
 #include "game/core/DataController.h"
+#include "game/core/RemoteDocument.h"
 #include "game/items/Resource.h"
 #include "game/ui/GameStateController.h"
 #include "game/units/BaseUnit.h"
 #include "game/units/Enemy.h"
 #include "support/GameTest.h"
+
+#include <nlohmann/json.hpp>
 
 namespace game {
 namespace {
@@ -44,6 +47,37 @@ TEST_F(CampaignTest, WavesAndFoodRunOnTheirClocksAndFoodBuysAllies) {
     EXPECT_EQ(BATTLE->allies.size(), 2);
     EXPECT_EQ(Food(), 0);
     EXPECT_FALSE(IsShown("SpawnButton1"));
+}
+
+TEST_F(CampaignTest, AWaveDocumentMustNameTheEnemiesOfItsOwnBattle) {
+    StartGame();
+    Timeline& timeline = DATA->TimelineInUse();
+    std::vector<Template<Enemy>>& enemies = timeline.ages[0]->enemies;
+    const std::vector<Template<Enemy>> shipped = enemies;
+    const std::tuple<std::size_t, int, bool> cases[] = {{2, 1, true}, {2, 2, false}, {4, 3, true}, {4, 4, false}};
+    for (const auto& [kinds, enemy, accepted] : cases) {
+        enemies = shipped;
+        enemies.resize(kinds, shipped[0]);
+        Json document = Json::parse(LocalDocument("timeline_0_enemy_wave_data"));
+        document[0] = Json::array({Json::array({enemy, 1, 2})});
+        EXPECT_EQ(LoadDocument("test", document.dump(), [&](const Json& d) { timeline.LoadEnemyWaveData(d); }),
+                  accepted)
+            << kinds << " kinds, enemy " << enemy;
+        if (accepted) {
+            EXPECT_EQ(timeline.enemyWave.ages[0].waves, std::vector{EnemyWave(enemy, 1, 2)});
+        }
+    }
+}
+
+TEST_F(CampaignTest, AWaveIsItsFirstThreeNumbersWithTheCountsTruncated) {
+    StartGame();
+    Timeline& timeline = DATA->TimelineInUse();
+    Json document = Json::parse(LocalDocument("timeline_0_enemy_wave_data"));
+    document[0] = Json::parse("[[2], [1.9, 3.7, 0.25], [0, 1, 2, 9]]");
+    document[1] = Json::array();
+    timeline.LoadEnemyWaveData(document);
+    EXPECT_EQ(timeline.enemyWave.ages[0].waves, (std::vector<EnemyWave>{{0, 0, 0}, {1, 3, 0.25f}, {0, 1, 2}}));
+    EXPECT_TRUE(timeline.enemyWave.ages[1].waves.empty());
 }
 
 TEST_F(CampaignTest, ALossKeepsItsChestsAndAWinAdvancesOnce) {
@@ -86,6 +120,22 @@ TEST_F(CampaignTest, LeavingPaysNothingAndTheSmallestPayoutIsTwelve) {
     Damage(*BATTLE->baseAlly, 1);
     Collect("LosePopup");
     EXPECT_EQ(TextOf("CoinCounter/QuantityText"), "12");
+}
+
+TEST_F(CampaignTest, FromTheSixthBattleAnAdGivesTheFoodOf25SecondsOnce) {
+    Play("set Food_Production_Level 16\nset Number_Of_Time_Play_Battle 4"); // Half a unit a second.
+    StartGame();
+    Fight();
+    EXPECT_FALSE(IsShown("GetMoreFoodButton"));
+    Play("tap PauseButton\nwait 0.6\ntap LeaveButton\nwait 2\nset Number_Of_Time_Play_Battle 5");
+    Fight();
+    BATTLE->StopFoodProductionProcess();
+    EXPECT_EQ(TextOf("GetMoreFoodButton/Label"), "+13") << "12.5 rounds away from zero";
+    const std::int64_t before = Food();
+    Play("tap GetMoreFoodButton");
+    WatchAd();
+    EXPECT_EQ(Food(), before + 13);
+    EXPECT_FALSE(IsShown("GetMoreFoodButton"));
 }
 
 TEST_F(CampaignTest, TheSpeedUpRunsOnlyWhileTheBattleDoes) {

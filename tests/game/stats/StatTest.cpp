@@ -89,6 +89,20 @@ TEST_F(StatTest, OnlyAnEqualModifierIsReplacedAndOnlyExpiryCallsBack) {
     EXPECT_EQ(expired, 1);
 }
 
+TEST_F(StatTest, TwoModifiersOfOneIdEachExpireOnTheirOwnTime) {
+    std::vector<int> expired;
+    stat.Init();
+    Add("a", 10, 3, Flat, false, [&] { expired.push_back(3); });
+    Add("a", 20, 1, Flat, false, [&] { expired.push_back(1); });
+    EXPECT_EQ(stat.GetCurrentValue(), 130);
+    Wait(1.1);
+    EXPECT_EQ(stat.GetCurrentValue(), 110) << "the shorter one went";
+    Wait(2);
+    EXPECT_EQ(stat.GetCurrentValue(), 100);
+    EXPECT_TRUE(stat.temporaryModifiers.empty());
+    EXPECT_THAT(expired, testing::ElementsAre(1, 3));
+}
+
 TEST_F(StatTest, TheCampaignLoopRaisesStatsAndPrices) {
     DATA->limitedTimeline = 250;
     const std::tuple<const char*, int, int, float> cases[] = {
