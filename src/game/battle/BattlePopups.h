@@ -22,7 +22,6 @@ private:
     Handle<Text> coinsCollectedText;
     Handle<Button> x2CoinButton;
     Handle<Button> exitButton;
-    std::int64_t smallestPayout = 0;
 
     std::int64_t smallestPayout = 0; ///< Paid however few were collected.
     Item* currency = nullptr;
