@@ -75,8 +75,10 @@ public:
     UseSkillCardType useSkillCardType = UseSkillCardType::Click;
     Clip useSfx;
     Term cardEffectLocalizedString;
-    Term conditionToUseLocalizedString; ///< Says why it cannot be used now.
-    ItemStack costToUpgradeLevel;       ///< The level sets the base amount; the item and the modifiers are data.
+    Term conditionToUseLocalizedString;     ///< Says why it cannot be used now.
+    ItemStack costToUpgradeLevel;           ///< The level sets the base amount; the item and the modifiers are data.
+    std::int64_t pricePerLevel = 0;         ///< The base amount of the next level, times the levels up to it,
+    std::int64_t surchargePerTenLevels = 0; ///< plus this for each ten levels already taken.
     std::vector<LocalizedTextInfor> starEffectLocalizedTextInfors; ///< What each star adds, from the first.
     std::vector<SkillCardStarCondition> starConditions;            ///< By star, from none.
     std::vector<float> upgradeValues;                              ///< By level; each kind gives it its meaning.
