@@ -22,7 +22,7 @@ public:
     /// Counts the experience, and gains at most one level by it.
     void CheckLevelUp(std::int64_t expAmount);
     void UpdateExpTexts();
-    static std::int64_t GetExpRequiredOfLevel(std::int64_t level) { return level + 50; }
+    std::int64_t GetExpRequiredOfLevel(std::int64_t level) const { return expOfFirstLevel + expAddedPerLevel * level; }
 
     void ShowChooseUpgradeOptionsPopup();
     /// All that a choice may offer now.
@@ -49,6 +49,8 @@ private:
     std::int64_t currentEnemiesKilled = 0;
 
     class SurvivalEventExp* expResource = nullptr;
+    std::int64_t expOfFirstLevel = 0;  ///< The experience that the first level-up takes,
+    std::int64_t expAddedPerLevel = 0; ///< and each one after it this much more.
     Stat foodProduction;
     Template<Map> mapTemplate;
     Template<BaseAlly> baseAllyTemplate;
