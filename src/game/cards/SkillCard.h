@@ -52,7 +52,7 @@ public:
 
     virtual Template<PreviewSkillCardObject> PreviewSkillCardObjectTemplate() const { return {}; }
     /// Seconds for one charge to come back.
-    virtual float CooldownTime() const { return cooldownTime; }
+    float CooldownTime() const { return ByStar(cooldownTimes); }
     /// The charges that its button holds.
     virtual int StackAmount() const { return 1; }
     /// The scale of the drag preview and of the zone that it places.
@@ -91,6 +91,9 @@ protected:
     float ByStar(std::initializer_list<float> values) const {
         return values.begin()[std::min<std::size_t>(Star(), values.size() - 1)];
     }
+    float ByStar(const std::vector<float>& values) const {
+        return values[std::min<std::size_t>(Star(), values.size() - 1)];
+    }
     std::string EffectText(const TermParameters& parameters) const {
         return cardEffectLocalizedString.Translate(parameters);
     }
@@ -102,7 +105,7 @@ private:
     int CopiesFor(int star) const override { return starConditions[star].cardAmountRequired; }
     Pref<int> SavedStar() const { return Saved<int>("{}_Skill_Card_Star"); }
 
-    float cooldownTime = 0;
+    std::vector<float> cooldownTimes{0}; ///< Seconds by star, from none; the last also serves every higher star.
 };
 
 } // namespace game
