@@ -86,7 +86,7 @@ void AddIntegers(SerializedPrefs& prefs) {
     for (const DailyMission* mission : DAILY_MISSION->dailyMissions)
         prefs.AddInt("Daily_Mission_" + mission->missionName + "_Complete");
     for (const RecurringEvent* event : RECURRING_EVENT->events) {
-        prefs.AddInt(event->EnemySpawnPercent().Key(), RecurringEvent::BASE_SPAWN_PERCENT);
+        prefs.AddInt(event->EnemySpawnPercent().Key(), event->baseSpawnPercent);
         prefs.AddInt(event->FirstTimeOpenEventPopup().Key());
     }
     for (const Dungeon* dungeon : ListedDungeons()) {

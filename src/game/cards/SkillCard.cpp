@@ -4,18 +4,14 @@
 #include "game/ui/GameStateController.h"
 
 namespace game {
-namespace {
-constexpr int PRICE_PER_LEVEL = 25;
-constexpr int SURCHARGE_PER_TEN_LEVELS = 50;
-} // namespace
-
 void SkillCard::Describe(Fields& fields) {
     Card::Describe(fields);
     fields.Required(NAMED(useSkillCardType, costToUpgradeLevel, starEffectLocalizedTextInfors, starConditions));
-    fields.Required(NAMED(upgradeValues));
-    fields.Optional(NAMED(cardEffectLocalizedString, conditionToUseLocalizedString, cooldownTime, useSfx));
+    fields.Required(NAMED(upgradeValues, pricePerLevel, surchargePerTenLevels));
+    fields.Optional(NAMED(cardEffectLocalizedString, conditionToUseLocalizedString, cooldownTimes, useSfx));
     fields.Check(!starConditions.empty(), "starConditions", "the card without stars needs an entry");
     fields.Check(!upgradeValues.empty(), "upgradeValues", "at least one is needed");
+    fields.Check(!cooldownTimes.empty(), "cooldownTimes", "at least one is needed");
 }
 
 const Card::Names& SkillCard::Kind() const {
@@ -36,7 +32,7 @@ bool SkillCard::SummonCondition() const {
 std::int64_t SkillCard::ResourceAmountToUpgradeLevel() const {
     const int level = Level();
     ModifiableValue<std::int64_t> price = costToUpgradeLevel.amount;
-    price.baseValue = PRICE_PER_LEVEL * (level + 1) + SURCHARGE_PER_TEN_LEVELS * (level / 10);
+    price.baseValue = pricePerLevel * (level + 1) + surchargePerTenLevels * (level / 10);
     return price.GetCalculatedValue();
 }
 

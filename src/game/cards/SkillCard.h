@@ -52,7 +52,7 @@ public:
 
     virtual Template<PreviewSkillCardObject> PreviewSkillCardObjectTemplate() const { return {}; }
     /// Seconds for one charge to come back.
-    virtual float CooldownTime() const { return cooldownTime; }
+    float CooldownTime() const { return ByStar(cooldownTimes); }
     /// The charges that its button holds.
     virtual int StackAmount() const { return 1; }
     /// The scale of the drag preview and of the zone that it places.
@@ -75,8 +75,10 @@ public:
     UseSkillCardType useSkillCardType = UseSkillCardType::Click;
     Clip useSfx;
     Term cardEffectLocalizedString;
-    Term conditionToUseLocalizedString; ///< Says why it cannot be used now.
-    ItemStack costToUpgradeLevel;       ///< The level sets the base amount; the item and the modifiers are data.
+    Term conditionToUseLocalizedString;     ///< Says why it cannot be used now.
+    ItemStack costToUpgradeLevel;           ///< The level sets the base amount; the item and the modifiers are data.
+    std::int64_t pricePerLevel = 0;         ///< The base amount of the next level, times the levels up to it,
+    std::int64_t surchargePerTenLevels = 0; ///< plus this for each ten levels already taken.
     std::vector<LocalizedTextInfor> starEffectLocalizedTextInfors; ///< What each star adds, from the first.
     std::vector<SkillCardStarCondition> starConditions;            ///< By star, from none.
     std::vector<float> upgradeValues;                              ///< By level; each kind gives it its meaning.
@@ -89,6 +91,9 @@ protected:
     float ByStar(std::initializer_list<float> values) const {
         return values.begin()[std::min<std::size_t>(Star(), values.size() - 1)];
     }
+    float ByStar(const std::vector<float>& values) const {
+        return values[std::min<std::size_t>(Star(), values.size() - 1)];
+    }
     std::string EffectText(const TermParameters& parameters) const {
         return cardEffectLocalizedString.Translate(parameters);
     }
@@ -100,7 +105,7 @@ private:
     int CopiesFor(int star) const override { return starConditions[star].cardAmountRequired; }
     Pref<int> SavedStar() const { return Saved<int>("{}_Skill_Card_Star"); }
 
-    float cooldownTime = 0;
+    std::vector<float> cooldownTimes{0}; ///< Seconds by star, from none; the last also serves every higher star.
 };
 
 } // namespace game

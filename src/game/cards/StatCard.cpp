@@ -3,18 +3,14 @@
 #include "game/core/DataController.h"
 
 namespace game {
-namespace {
-constexpr int BATTLES_BEFORE_SUMMONS = 3;
-}
-
 void StatCard::Describe(Fields& fields) {
     Card::Describe(fields);
-    fields.Required(NAMED(cardInforLocalizedString, cardAmountRequiredPerLevels));
+    fields.Required(NAMED(cardInforLocalizedString, cardAmountRequiredPerLevels, battlesBeforeSummons));
     fields.Check(!cardAmountRequiredPerLevels.empty(), "cardAmountRequiredPerLevels", "at least one is needed");
 }
 
 bool StatCard::SummonCondition() const {
-    return DATA->NumberOfTimePlayBattle() >= BATTLES_BEFORE_SUMMONS;
+    return DATA->NumberOfTimePlayBattle() >= battlesBeforeSummons;
 }
 
 const Card::Names& StatCard::Kind() const {

@@ -15,6 +15,7 @@ public:
 
     Term cardInforLocalizedString;
     std::vector<int> cardAmountRequiredPerLevels;
+    int battlesBeforeSummons = 0; ///< Battles played before a summon may draw it.
 
 private:
     const Names& Kind() const override;

@@ -105,8 +105,13 @@ void DungeonState::OnOpenPausePopup() {
     if (BATTLE->IsInProgress()) POPUP->ShowPopup(POPUP->pauseDungeonPopup);
 }
 
+void DungeonChapterEnemyStatModifier::Describe(Fields& fields) {
+    Modifier::Describe(fields);
+    fields.Required(NAMED(percentPerChapter));
+}
+
 float DungeonChapterEnemyStatModifier::Value() const {
-    return 200 * float(GAME_STATE->dungeonState->chapter);
+    return percentPerChapter * float(GAME_STATE->dungeonState->chapter);
 }
 
 } // namespace game

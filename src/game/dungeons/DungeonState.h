@@ -50,7 +50,11 @@ private:
 /// In percent, by the chapter being played.
 class DungeonChapterEnemyStatModifier : public Modifier {
 public:
+    void Describe(Fields& fields) override;
     float Value() const override;
+
+private:
+    float percentPerChapter = 0;
 };
 
 } // namespace game

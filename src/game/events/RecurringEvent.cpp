@@ -15,14 +15,17 @@
 namespace game {
 namespace {
 constexpr float SECONDS_INTO_BATTLE = 1;
-constexpr int PERCENT_PER_MISS = 10;
-constexpr int SCORE_PER_BUBBLE = 20;
 } // namespace
 
 void RecurringEvent::Describe(Fields& fields) {
     fields.Required(NAMED(id, unlockCondition, resource, eventButton, timeText, eventPopup));
     fields.Required(
         NAMED(flyingPanelParentTransform, flyingPanelTemplate, enemyTemplate, resourceFloatingTextTemplate));
+    fields.Required(NAMED(baseSpawnPercent, percentPerMiss, leastDrop, mostDrop));
+    fields.Required(NAMED(scorePerBubble, leastBubbleReward, mostBubbleReward));
+    fields.Check(leastDrop <= mostDrop, "mostDrop", "must not be below leastDrop");
+    fields.Check(scorePerBubble > 0, "scorePerBubble", "must be above 0");
+    fields.Check(leastBubbleReward <= mostBubbleReward, "mostBubbleReward", "must not be below leastBubbleReward");
     fields.Action("ShowEventPopup", &RecurringEvent::ShowEventPopup);
 }
 
@@ -71,14 +74,14 @@ void RecurringEvent::SpawnEnemy(const std::vector<EnemyWave>& enemyWaves, int ba
 
 void RecurringEvent::RollForEnemy() {
     if (!BATTLE->IsInProgress() || !IsOpen()) return;
-    if (EnemySpawnPercent().Get() < Rng().Range(0, 100)) return AddSpawnPercent(PERCENT_PER_MISS);
-    EnemySpawnPercent().Set(BASE_SPAWN_PERCENT);
+    if (EnemySpawnPercent().Get() < Rng().Range(0, 100)) return AddSpawnPercent(percentPerMiss);
+    EnemySpawnPercent().Set(baseSpawnPercent);
     Enemy& enemy = enemyTemplate->Spawn<Enemy>(BATTLE->EnemySpawnPosition(), *BATTLE->charactersTransform);
     enemy.onDie.Connect(this, [this, &enemy] { DropCurrency(enemy); });
 }
 
 void RecurringEvent::DropCurrency(const Enemy& enemy) const {
-    const int amount = Rng().Range(3, 6);
+    const int amount = Rng().Range(leastDrop, mostDrop + 1);
     resource->Add(amount, nullptr, nullptr, {}, "");
     UIC->ShowFloatingText(enemy.center->GetNode(), *resourceFloatingTextTemplate, fmt::format("+ {}", amount));
 }
@@ -88,9 +91,10 @@ void RecurringEvent::ShowFlyingPanel(int battleIdChoose) {
 }
 
 void RecurringEvent::PayScore() const {
-    if (EventScore().Get() < SCORE_PER_BUBBLE || !BATTLE->IsInProgress()) return;
-    AddScore(-SCORE_PER_BUBBLE);
-    flyingPanelTemplate->Init({resource, Rng().Range(10, 16)}, *flyingPanelParentTransform);
+    if (EventScore().Get() < scorePerBubble || !BATTLE->IsInProgress()) return;
+    AddScore(-scorePerBubble);
+    flyingPanelTemplate->Init({resource, Rng().Range(leastBubbleReward, mostBubbleReward + 1)},
+                              *flyingPanelParentTransform);
 }
 
 void RecurringEventController::InitEvents() {

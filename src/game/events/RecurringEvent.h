@@ -17,9 +17,6 @@ class Resource;
 
 class RecurringEvent : public GameComponent {
 public:
-    /// The chance of its enemy on a new save, and again each time the enemy has come.
-    static constexpr int BASE_SPAWN_PERCENT = 15;
-
     void Describe(Fields& fields) override;
 
     void Init();
@@ -33,11 +30,12 @@ public:
     void AddScore(std::int64_t amount) const;
     void AddSpawnPercent(int amount) const;
     Pref<std::int64_t> EventScore() const { return Pref<std::int64_t>(id + "_Score"); }
-    Pref<int> EnemySpawnPercent() const { return Pref<int>(id + "_Enemy_Character_Spawn_Percent", BASE_SPAWN_PERCENT); }
+    Pref<int> EnemySpawnPercent() const { return Pref<int>(id + "_Enemy_Character_Spawn_Percent", baseSpawnPercent); }
     Pref<bool> FirstTimeOpenEventPopup() const { return Pref<bool>(id + "_First_Time_Open_Event_Popup"); }
 
     std::string id;
     Resource* resource = nullptr;
+    int baseSpawnPercent = 0; ///< The chance of its enemy on a new save, and again each time the enemy has come.
 
 private:
     bool RunsIn(int battleIdChoose) const;
@@ -54,6 +52,12 @@ private:
     Template<FlyingRewardPanel> flyingPanelTemplate;
     Template<Enemy> enemyTemplate;
     Template<FloatingText> resourceFloatingTextTemplate;
+    int percentPerMiss = 0; ///< Added to the chance after each roll that sends no enemy.
+    int leastDrop = 0;      ///< The currency its enemy drops, a whole number from the least to the most.
+    int mostDrop = 0;
+    int scorePerBubble = 0;    ///< The score a bubble costs.
+    int leastBubbleReward = 0; ///< The currency in a bubble, a whole number from the least to the most.
+    int mostBubbleReward = 0;
     RoutineHandle countdown;
 };
 

@@ -9,8 +9,6 @@
 namespace game {
 namespace {
 
-constexpr std::int64_t PRICE_PER_MINUTE = 30;
-
 void ShowNextLevelCost(const MasteryNode& node, Image& icon, Text& amount) {
     const ItemStack* cost = node.ResourceRequireToUpgrade();
     if (node.IsAtMaxLevel() || !cost) return;
@@ -34,7 +32,8 @@ void UpgradeMasteryNodeLevelButton::Init(const MasteryNode& node) {
 }
 
 void SkipTimeMasteryNodeButton::Describe(Fields& fields) {
-    fields.Required(NAMED(maxAdsAmountDaily, adsAmountText, buttonStatus));
+    fields.Required(NAMED(maxAdsAmountDaily, secondsSkipped, adsAmountText, buttonStatus));
+    fields.Check(secondsSkipped > 0, "secondsSkipped", "must be above 0");
 }
 
 void SkipTimeMasteryNodeButton::Init() {
@@ -44,7 +43,7 @@ void SkipTimeMasteryNodeButton::Init() {
 }
 
 void CompleteUpgradeMasteryNodeLevelButton::Describe(Fields& fields) {
-    fields.Required(NAMED(resourceIconImage, resourceAmountText, buttonStatus));
+    fields.Required(NAMED(pricePerMinute, resourceIconImage, resourceAmountText, buttonStatus));
 }
 
 void CompleteUpgradeMasteryNodeLevelButton::Init(const MasteryNodeObject& tile) {
@@ -52,7 +51,7 @@ void CompleteUpgradeMasteryNodeLevelButton::Init(const MasteryNodeObject& tile) 
     if (!node.IsUpgrading()) return;
     const double secondsLeft = std::max(double(node.UpgradeDuration()) - node.SecondsElapsed(), 0.0);
     const auto minutes = Utilities::ConvertTo<std::int64_t>(Utilities::RoundTo<double>(secondsLeft / 60, 1));
-    resourceAmount = Utilities::Multiply(PRICE_PER_MINUTE, minutes);
+    resourceAmount = Utilities::Multiply(pricePerMinute, minutes);
 
     resourceIconImage->sprite = node.resourceRequireToComplete->iconSprite;
     Utilities::ShowQuantity(*resourceAmountText, resourceAmount);

@@ -43,6 +43,8 @@ public:
     int AdsAmount() const { return adsAmount.Get(); }
     void SetAdsAmount(int amount) { adsAmount.Set(amount); }
 
+    std::int64_t secondsSkipped = 0; ///< What one ad takes off an upgrade; less than this left finishes it.
+
 private:
     int maxAdsAmountDaily = 0;
     Handle<Text> adsAmountText;
@@ -61,6 +63,7 @@ public:
     std::int64_t resourceAmount = 0; ///< The price as last shown.
 
 private:
+    std::int64_t pricePerMinute = 0; ///< For each whole minute left, rounded.
     Handle<Image> resourceIconImage;
     Handle<Text> resourceAmountText;
     Handle<ButtonStatus> buttonStatus;

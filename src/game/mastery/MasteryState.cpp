@@ -13,7 +13,6 @@
 
 namespace game {
 namespace {
-constexpr std::chrono::seconds SKIPPED_BY_AN_AD{600};
 constexpr Vec2 FOCUS_OFFSET{0, -145};
 } // namespace
 
@@ -126,8 +125,9 @@ void MasteryState::SkipTime(MasteryNodeObject& tile) {
     // The countdown may have completed it while the ad was showing.
     if (!node.IsUpgrading()) return;
     skipTimeButton->SetAdsAmount(skipTimeButton->AdsAmount() - 1);
-    if (node.SecondsLeft() < SKIPPED_BY_AN_AD.count()) return Complete(tile);
-    node.SetUpgradeTime(node.UpgradeTime() - SKIPPED_BY_AN_AD);
+    const std::int64_t skipped = skipTimeButton->secondsSkipped;
+    if (node.SecondsLeft() < skipped) return Complete(tile);
+    node.SetUpgradeTime(node.UpgradeTime() - std::chrono::seconds(skipped));
     StartCounterTime(tile, node.SecondsLeft());
     UpdateUI(tile);
 }

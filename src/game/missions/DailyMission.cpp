@@ -3,7 +3,8 @@
 namespace game {
 
 void DailyMission::Describe(Fields& fields) {
-    fields.Required(NAMED(id, missionName, titleLocalizedString, reward));
+    fields.Required(NAMED(id, missionName, titleLocalizedString, reward, leastRequired, mostRequired));
+    fields.Check(leastRequired <= mostRequired, "mostRequired", "must not be below leastRequired");
 }
 
 void DailyMission::AddProgress(std::int64_t amount) {

@@ -29,6 +29,10 @@ public:
     int id = 0;
     std::string missionName;
     ItemStack reward;
+    /// The required amount is drawn from the least to the most, both included; the coin mission counts it in the
+    /// coin loot of the newest battle's first enemy.
+    int leastRequired = 0;
+    int mostRequired = 0;
 
 private:
     Pref<std::int64_t> RequiredPref() const {

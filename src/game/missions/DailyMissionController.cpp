@@ -15,11 +15,6 @@
 namespace game {
 namespace {
 
-constexpr std::size_t MISSIONS_A_DAY = 5;
-/// The coin mission asks for the loot of this many of the newest battle's first enemy.
-constexpr std::int64_t ENEMIES_WORTH_OF_COINS = 20;
-constexpr std::int64_t ADS_REQUIRED = 5;
-
 std::int64_t CoinsOfFirstEnemy() {
     const Enemy& enemy = *DATA->TimelineInUse().ages[DATA->CurrentBattleIndex()]->enemies.at(0);
     for (const LootItem& loot : enemy.lootItems)
@@ -27,18 +22,11 @@ std::int64_t CoinsOfFirstEnemy() {
     return 0;
 }
 
-std::int64_t DrawRequiredAmount(int id) {
-    const auto between = [](int least, int most) { return Rng().Range(least, most + 1); };
-    switch (id) {
-    case DailyMission::EarnCoins: return Utilities::Multiply(ENEMIES_WORTH_OF_COINS, CoinsOfFirstEnemy());
-    case DailyMission::KillEnemies:
-    case DailyMission::SpawnAllies: return between(16, 30);
-    case DailyMission::SpawnAlly0: return between(6, 20);
-    case DailyMission::SpawnAlly1:
-    case DailyMission::SpawnAlly2: return between(2, 16);
-    case DailyMission::WatchAds: return ADS_REQUIRED;
-    default: return 0;
-    }
+std::int64_t DrawRequiredAmount(const DailyMission& mission) {
+    if (mission.id < DailyMission::EarnCoins || mission.id > DailyMission::WatchAds) return 0; // It counts nothing.
+    const int least = mission.leastRequired, most = mission.mostRequired;
+    const std::int64_t drawn = least == most ? least : Rng().Range(least, most + 1); // A fixed amount draws nothing.
+    return mission.id == DailyMission::EarnCoins ? Utilities::Multiply(drawn, CoinsOfFirstEnemy()) : drawn;
 }
 
 bool IsAllyOfAgeOpened(std::size_t index) {
@@ -49,7 +37,8 @@ bool IsAllyOfAgeOpened(std::size_t index) {
 } // namespace
 
 void DailyMissionController::Describe(Fields& fields) {
-    fields.Required(NAMED(unlockCondition, dailyMissions));
+    fields.Required(NAMED(unlockCondition, dailyMissions, missionsADay));
+    fields.Check(missionsADay > 0, "missionsADay", "must be above 0");
 }
 
 void DailyMissionController::Boot() {
@@ -87,7 +76,7 @@ void DailyMissionController::ReStartDailyMissions() {
     std::vector<int> ids;
     for (DailyMission* mission : DrawMissions()) {
         ids.push_back(mission->id);
-        mission->InitProgressRequired(DrawRequiredAmount(mission->id));
+        mission->InitProgressRequired(DrawRequiredAmount(*mission));
     }
     idsToday.Set(fmt::to_string(fmt::join(ids, "_")));
 }
@@ -95,7 +84,7 @@ void DailyMissionController::ReStartDailyMissions() {
 std::vector<DailyMission*> DailyMissionController::DrawMissions() const {
     std::vector<DailyMission*> candidates = dailyMissions;
     std::vector<DailyMission*> drawn = Utilities::ShuffleIntList(candidates);
-    drawn.resize(std::min(drawn.size(), MISSIONS_A_DAY));
+    drawn.resize(std::min(drawn.size(), std::size_t(missionsADay)));
 
     // A mission that the player may be unable to do goes last, where it holds up no other.
     const auto moveToEnd = [&](int id) {

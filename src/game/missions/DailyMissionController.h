@@ -26,6 +26,7 @@ public:
 
     UnlockCondition* unlockCondition = nullptr;
     std::vector<DailyMission*> dailyMissions;
+    int missionsADay = 0; ///< Drawn from `dailyMissions` at each restart.
     DailyMission* currentDailyMission = nullptr;
 
 private:

@@ -10,8 +10,6 @@
 
 namespace game {
 namespace {
-constexpr int DAILY_FREE_CLAIMS = 1;
-constexpr int DAILY_AD_CLAIMS = 2;
 constexpr int PRICED_ALLY = 1;
 constexpr const char* GEM_PACK_PLACEMENT = "gem_pack_free";
 constexpr const char* EXCHANGE_PLACEMENT = "exchange_gems_for_coins";
@@ -24,13 +22,14 @@ void GemPack::Describe(Fields& fields) {
 void GemPackFree::Describe(Fields& fields) {
     GemPack::Describe(fields);
     fields.Required(NAMED(notificationIcon, freeObject, adsObject, counterTimeObject, timeText, numberAdsText, button));
+    fields.Required(NAMED(dailyFreeClaims, dailyAdClaims));
     fields.Action("OnRecieve", &GemPackFree::OnRecieve);
 }
 
 void GemPackFree::Init(bool canReset) {
     if (canReset) {
-        freeClaims.Set(DAILY_FREE_CLAIMS);
-        adClaims.Set(DAILY_AD_CLAIMS);
+        freeClaims.Set(dailyFreeClaims);
+        adClaims.Set(dailyAdClaims);
     }
     const bool free = freeClaims.Get() > 0;
     const bool available = free || adClaims.Get() > 0;
@@ -39,7 +38,7 @@ void GemPackFree::Init(bool canReset) {
     freeObject->SetActive(free);
     adsObject->SetActive(available && !free);
     counterTimeObject->SetActive(!available);
-    numberAdsText->SetText(fmt::format("{}/{}", adClaims.Get(), DAILY_AD_CLAIMS));
+    numberAdsText->SetText(fmt::format("{}/{}", adClaims.Get(), dailyAdClaims));
     countdown.Stop();
     if (!available) countdown = StartRoutine(CounterTimeToNextTimeReceive());
 }

@@ -29,6 +29,8 @@ private:
     void Claim(const Pref<int>& claims);
     Routine CounterTimeToNextTimeReceive();
 
+    int dailyFreeClaims = 0; ///< Given back at each midnight, then as many for an ad each.
+    int dailyAdClaims = 0;
     DailyReset timeReset{"Gem_Free_Button_Time_Reset"};
     Pref<int> freeClaims{"Number_Of_Times_Received_Gem_Free"}; ///< Those left today.
     Pref<int> adClaims{"Number_Of_Times_Received_Gem_Ads"};

@@ -27,7 +27,6 @@ private:
 class SkillCardHeal : public SkillCardOnAllies {
 public:
     void Describe(Fields& fields) override;
-    float CooldownTime() const override { return 22; }
     std::string GetEffectLocalizedText() const override { return EffectText({{"x", ValueString()}}); }
 
     /// For three seconds, that share of the maximum health in each.
@@ -56,7 +55,6 @@ private:
 class SkillCardMeatSupply : public SkillCardOnAllies {
 public:
     void Describe(Fields& fields) override;
-    float CooldownTime() const override { return ByStar({50, 45}); }
     std::string GetEffectLocalizedText() const override;
 
 private:
@@ -69,7 +67,6 @@ private:
 /// The two cards that quicken the allies for some seconds.
 class SkillCardHaste : public SkillCardOnAllies {
 public:
-    float CooldownTime() const override { return ByStar({50, 45}); }
     std::string GetEffectLocalizedText() const override;
 
 protected:
@@ -102,7 +99,6 @@ private:
 class SkillCardMysteriousClock : public SkillCard {
 public:
     void Describe(Fields& fields) override;
-    float CooldownTime() const override { return 200; }
     std::string GetEffectLocalizedText() const override { return EffectText({{"x", ValueString()}}); }
     bool CanUseSkillCard(const Units& allies, const Units& enemies, const Buttons& buttons) const override;
     void UseSkillCard(const Units& allies, const Units& enemies, const Buttons& buttons) override;

@@ -19,7 +19,6 @@ private:
 class SkillCardBurn : public SkillCardOnEnemies {
 public:
     void Describe(Fields& fields) override;
-    float CooldownTime() const override { return 40; }
     std::string GetEffectLocalizedText() const override;
 
 private:
@@ -34,7 +33,6 @@ private:
 class SkillCardFreeze : public SkillCardOnEnemies {
 public:
     void Describe(Fields& fields) override;
-    float CooldownTime() const override { return ByStar({30, 25}); }
     std::string GetEffectLocalizedText() const override { return EffectText({{"x", ValueString()}}); }
 
 private:
@@ -47,7 +45,6 @@ private:
 class SkillCardWeb : public SkillCardOnEnemies {
 public:
     void Describe(Fields& fields) override;
-    float CooldownTime() const override { return ByStar({35, 30}); }
     std::string GetEffectLocalizedText() const override { return EffectText({{"x", ValueString(ExtraSeconds())}}); }
 
 private:

@@ -36,7 +36,6 @@ private:
 class SkillCardGreenTentacle : public SkillCardOnGround {
 public:
     void Describe(Fields& fields) override;
-    float CooldownTime() const override { return 120; }
     int StackAmount() const override { return Star() >= 4 ? 2 : 1; }
     std::string GetEffectLocalizedText() const override;
 
@@ -62,7 +61,6 @@ public:
     static constexpr const char* EFFECT_ID = "Skill_Card_Meteorite";
 
     void Describe(Fields& fields) override;
-    float CooldownTime() const override { return ByStar({120, 115}); }
     Vec2 Size() const override { return Vec2(ByStar({1, 1, 1, 1.5f})); }
     std::string GetEffectLocalizedText() const override { return EffectText({{"x", ValueString()}, {"y", "1"}}); }
 
@@ -104,7 +102,6 @@ private:
 class SkillCardPoison : public SkillCardOnGround {
 public:
     void Describe(Fields& fields) override;
-    float CooldownTime() const override { return 50; }
     Vec2 Size() const override { return Vec2(ByStar({1, 1.5f})); }
     std::string GetEffectLocalizedText() const override;
 

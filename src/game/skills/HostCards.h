@@ -36,7 +36,6 @@ public:
     Template<PreviewSkillCardObject> PreviewSkillCardObjectTemplate() const override {
         return previewSkillCardObjectTemplates.at(Star());
     }
-    float CooldownTime() const override { return 90; }
     std::string GetEffectLocalizedText() const override;
 
     float DamagePercent() const { return Value(); }
@@ -87,7 +86,6 @@ public:
     Template<PreviewSkillCardObject> PreviewSkillCardObjectTemplate() const override {
         return previewSkillCardObjectTemplate;
     }
-    float CooldownTime() const override { return 115; }
     int StackAmount() const override { return Star() >= 4 ? 2 : 1; }
     std::string GetEffectLocalizedText() const override;
 

@@ -12,9 +12,6 @@
 namespace game {
 namespace {
 
-constexpr int BUG_PERCENT = 35, MOST_BUGS = 3;
-constexpr int GEM_PERCENT = 10, MOST_GEMS = 7;
-
 bool Chance(int percent) {
     return Rng().Range(0, 100) < percent;
 }
@@ -27,7 +24,14 @@ void SupportCard::Describe(Fields& fields) {
 
 void SupportCardBugCave::Describe(Fields& fields) {
     SupportCard::Describe(fields);
-    fields.Required(NAMED(bugTemplate));
+    fields.Required(NAMED(bugTemplate, releasePercent, mostBugs));
+    fields.Check(mostBugs > 0, "mostBugs", "must be above 0");
+}
+
+void SupportCardCrystalMine::Describe(Fields& fields) {
+    SupportCard::Describe(fields);
+    fields.Required(NAMED(dropPercent, mostGems));
+    fields.Check(mostGems > 0, "mostGems", "must be above 0");
 }
 
 void SupportCardBugCave::Init(Unit& targetUnit, const UnitList&, const UnitList&) {
@@ -36,9 +40,9 @@ void SupportCardBugCave::Init(Unit& targetUnit, const UnitList&, const UnitList&
 }
 
 void SupportCardBugCave::ReleaseBugs(const Unit& enemy) const {
-    if (!BATTLE->IsInProgress() || !Chance(BUG_PERCENT)) return;
+    if (!BATTLE->IsInProgress() || !Chance(releasePercent)) return;
     const float reach = enemy.size.GetCurrentValue();
-    for (int bugs = Rng().Range(1, MOST_BUGS + 1); bugs > 0; --bugs) {
+    for (int bugs = Rng().Range(1, mostBugs + 1); bugs > 0; --bugs) {
         const Vec2 offset{Rng().Range(-reach, 0.0f), Rng().Range(-reach, reach)};
         bugTemplate->Spawn(enemy.center->Position() + offset, *BATTLE->charactersTransform);
     }
@@ -46,9 +50,9 @@ void SupportCardBugCave::ReleaseBugs(const Unit& enemy) const {
 
 void SupportCardCrystalMine::Init(Unit& targetUnit, const UnitList&, const UnitList&) {
     if (!dynamic_cast<Enemy*>(&targetUnit) && !dynamic_cast<BaseEnemy*>(&targetUnit)) return;
-    targetUnit.onDie.Connect(this, [&targetUnit] {
-        if (!Chance(GEM_PERCENT)) return;
-        const int gems = Rng().Range(1, MOST_GEMS + 1);
+    targetUnit.onDie.Connect(this, [this, &targetUnit] {
+        if (!Chance(dropPercent)) return;
+        const int gems = Rng().Range(1, mostGems + 1);
         DATA->gem->Add(gems, nullptr, nullptr, {}, "crystal_mine_support_card");
         UIC->ShowFloatingText(targetUnit.healthBar->GetNode(), *UIC->gemFloatingTextTemplate,
                               "+ " + Utilities::ConvertNumber(gems));

@@ -32,12 +32,19 @@ private:
     void ReleaseBugs(const Unit& enemy) const;
 
     Template<Character> bugTemplate;
+    int releasePercent = 0; ///< The chance that a death releases any.
+    int mostBugs = 0;       ///< A release is one bug to this many.
 };
 
 /// A fallen enemy may leave gems.
 class SupportCardCrystalMine : public SupportCard {
 public:
+    void Describe(Fields& fields) override;
     void Init(Unit& targetUnit, const UnitList& allies, const UnitList& enemies) override;
+
+private:
+    int dropPercent = 0; ///< The chance that a death leaves any.
+    int mostGems = 0;    ///< A drop is one gem to this many.
 };
 
 class SupportCardElderTree : public SupportCard {};

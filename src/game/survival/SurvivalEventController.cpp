@@ -25,7 +25,9 @@ bool IsBoss(const Enemy& enemy) {
 
 void SurvivalEventController::Describe(Fields& fields) {
     fields.Required(NAMED(expResource, coinResource, foodProduction, mapTemplate, baseAllyTemplate, enemyTemplates));
-    fields.Required(NAMED(expOfFirstLevel, expGrowthPerLevel));
+    fields.Required(NAMED(expOfFirstLevel, expAddedPerLevel));
+    fields.Check(expOfFirstLevel > 0, "expOfFirstLevel", "must be above 0");
+    fields.Check(expAddedPerLevel >= 0, "expAddedPerLevel", "must not be below 0");
     fields.Required(NAMED(upgradeOptionsFollowTypes, startingOptions));
     fields.Required(NAMED(homeUI, survivalUI, battleUITransform, bossHealthBar, phaseProgressBar));
     fields.Required(NAMED(coinsCollectedText, currentLevelText, expAmountText));

@@ -23,7 +23,7 @@ public:
     void CheckLevelUp(std::int64_t expAmount);
     void UpdateExpTexts();
     /// The experience that a level takes beyond those before it.
-    std::int64_t GetExpRequiredOfLevel(std::int64_t level) const { return expOfFirstLevel + expGrowthPerLevel * level; }
+    std::int64_t GetExpRequiredOfLevel(std::int64_t level) const { return expOfFirstLevel + expAddedPerLevel * level; }
 
     void ShowChooseUpgradeOptionsPopup();
     /// All that a choice may offer now.
@@ -50,8 +50,8 @@ private:
     std::int64_t currentEnemiesKilled = 0;
 
     class SurvivalEventExp* expResource = nullptr;
-    std::int64_t expOfFirstLevel = 0;   ///< What level 0 takes to pass.
-    std::int64_t expGrowthPerLevel = 0; ///< What each level takes more than the one before.
+    std::int64_t expOfFirstLevel = 0;  ///< The experience that the first level-up takes,
+    std::int64_t expAddedPerLevel = 0; ///< and each one after it this much more.
     Stat foodProduction;
     Template<Map> mapTemplate;
     Template<BaseAlly> baseAllyTemplate;
