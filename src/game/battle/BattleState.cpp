@@ -30,11 +30,9 @@ namespace {
 
 /// The play count of a battle that has been won.
 constexpr int WON = -1;
-constexpr int EVENT_SCORE_OF_A_WIN = 3, EVENT_SCORE_OF_A_LOSS = 2;
 
-void CountKill() {
-    RECURRING_EVENT->SetEventScore(1);
-    RECURRING_EVENT->SetEnemySpawnPercent(1);
+void CountKill(const RecurringEventSteps& steps) {
+    steps.Take();
     DAILY_MISSION->ChangeProgressValue(DailyMission::KillEnemies, 1);
 }
 
@@ -45,9 +43,15 @@ bool HasChestWaiting(std::span<Age* const> ages) {
 
 } // namespace
 
+void RecurringEventSteps::Take() const {
+    if (score) RECURRING_EVENT->SetEventScore(score);
+    if (spawnPercent) RECURRING_EVENT->SetEnemySpawnPercent(spawnPercent);
+}
+
 void BattleState::Describe(Fields& fields) {
     State::Describe(fields);
     fields.Required(NAMED(foodProduction, startingFoodPerAge, startUI, playUI, battleUITransform, coinsCollectedText));
+    fields.Required(NAMED(eventStepsPerKill, eventStepsPerWin, eventStepsPerLoss));
     fields.Required(NAMED(battleIdText));
     fields.Required(
         NAMED(previousBattleButton, nextBattleButton, previousBattleChestNotification, nextBattleChestNotification));
@@ -152,7 +156,9 @@ void BattleState::StartBattle() {
 
     const std::vector<EnemyWave>& waves = DATA->TimelineInUse().enemyWave.ages.at(battleIdChoose).waves;
     RECURRING_EVENT->SpawnUnit(waves, battleIdChoose);
-    BATTLE->StartSpawnEnemy(ChosenAge().enemies, waves, {}, [](Enemy& enemy) { enemy.onDie.Connect(CountKill); });
+    BATTLE->StartSpawnEnemy(ChosenAge().enemies, waves, {}, [steps = eventStepsPerKill](Enemy& enemy) {
+        enemy.onDie.Connect([steps] { CountKill(steps); });
+    });
     ShowBattleUI();
 }
 
@@ -178,9 +184,7 @@ void BattleState::ShowBattleUI() {
 void BattleState::OnBaseDestroyed(BattleStatus result) {
     if (!OnBattleFinish(result)) return;
     CheckBattleRewardsAttackBase();
-    const bool won = result == BattleStatus::Win;
-    RECURRING_EVENT->SetEventScore(won ? EVENT_SCORE_OF_A_WIN : EVENT_SCORE_OF_A_LOSS);
-    if (won) RECURRING_EVENT->SetEnemySpawnPercent(1);
+    (result == BattleStatus::Win ? eventStepsPerWin : eventStepsPerLoss).Take();
 }
 
 bool BattleState::OnBattleFinish(BattleStatus battleStatus) {

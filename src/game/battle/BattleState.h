@@ -12,6 +12,15 @@ class BattleChestsProgressBar;
 class ButtonStatus;
 class FrameBuyCharacter;
 
+/// What a kill, a win or a loss adds to each open recurring event.
+struct RecurringEventSteps {
+    void Describe(Fields& fields) { fields.Optional(NAMED(score, spawnPercent)); }
+    void Take() const;
+
+    int score = 0;
+    int spawnPercent = 0; ///< Added to the chance that its enemy comes.
+};
+
 class BattleState : public State {
 public:
     void Describe(Fields& fields) override;
@@ -55,6 +64,7 @@ private:
 
     ModifiableValue<float> foodProduction;
     std::int64_t startingFoodPerAge = 0; ///< Times the age once the spawn tutorial is done; one portion before.
+    RecurringEventSteps eventStepsPerKill, eventStepsPerWin, eventStepsPerLoss;
     Handle<Node> startUI;
     Handle<Node> playUI;
     Handle<Node> menuButton;
