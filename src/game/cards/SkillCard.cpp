@@ -9,9 +9,9 @@ void SkillCard::Describe(Fields& fields) {
     fields.Required(NAMED(useSkillCardType, costToUpgradeLevel, starEffectLocalizedTextInfors, starConditions));
     fields.Required(NAMED(upgradeValues, pricePerLevel, surchargePerTenLevels));
     fields.Optional(NAMED(cardEffectLocalizedString, conditionToUseLocalizedString, cooldownTimes, useSfx));
+    fields.Optional(NAMED(stackAmounts, sizes));
     fields.Check(!starConditions.empty(), "starConditions", "the card without stars needs an entry");
     fields.Check(!upgradeValues.empty(), "upgradeValues", "at least one is needed");
-    fields.Check(!cooldownTimes.empty(), "cooldownTimes", "at least one is needed");
 }
 
 const Card::Names& SkillCard::Kind() const {

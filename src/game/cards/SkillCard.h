@@ -20,6 +20,20 @@ constexpr auto EnumNames(UseSkillCardType) {
     return std::array{"Click", "DragAndDrop"};
 }
 
+/// A number of a card by star, from none; the last entry also serves every higher star.
+template <class T>
+struct PerStar {
+    PerStar(std::initializer_list<T> list = {T{}}) : values(list) {}
+
+    void Load(const Data& data) {
+        Read(data, values);
+        if (values.empty()) data.Fail("at least one is needed");
+    }
+    T At(int star) const { return values[std::min<std::size_t>(star, values.size() - 1)]; }
+
+    std::vector<T> values;
+};
+
 struct SkillCardStarCondition {
     void Describe(Fields& fields) { fields.Required(NAMED(levelCanUpgradeTo, cardAmountRequired)); }
 
@@ -54,9 +68,9 @@ public:
     /// Seconds for one charge to come back.
     float CooldownTime() const { return ByStar(cooldownTimes); }
     /// The charges that its button holds.
-    virtual int StackAmount() const { return 1; }
+    int StackAmount() const { return ByStar(stackAmounts); }
     /// The scale of the drag preview and of the zone that it places.
-    virtual Vec2 Size() const { return Vec2(1); }
+    Vec2 Size() const { return Vec2(ByStar(sizes)); }
     virtual std::string GetEffectLocalizedText() const { return {}; }
 
     /// Whether the card may be dropped at that point of the field.
@@ -87,12 +101,10 @@ protected:
     float Value() const { return upgradeValues[Level()]; }
     /// Value plus `bonus`, coloured, and after it what the next level would add.
     std::string ValueString(float bonus = 0) const;
-    /// The entry of the present star; the last one also serves every higher star.
-    float ByStar(std::initializer_list<float> values) const {
-        return values.begin()[std::min<std::size_t>(Star(), values.size() - 1)];
-    }
-    float ByStar(const std::vector<float>& values) const {
-        return values[std::min<std::size_t>(Star(), values.size() - 1)];
+    /// The entry of the present star.
+    template <class T>
+    T ByStar(const PerStar<T>& values) const {
+        return values.At(Star());
     }
     std::string EffectText(const TermParameters& parameters) const {
         return cardEffectLocalizedString.Translate(parameters);
@@ -105,7 +117,9 @@ private:
     int CopiesFor(int star) const override { return starConditions[star].cardAmountRequired; }
     Pref<int> SavedStar() const { return Saved<int>("{}_Skill_Card_Star"); }
 
-    std::vector<float> cooldownTimes{0}; ///< Seconds by star, from none; the last also serves every higher star.
+    PerStar<float> cooldownTimes{0}; ///< Seconds.
+    PerStar<int> stackAmounts{1};
+    PerStar<float> sizes{1};
 };
 
 } // namespace game

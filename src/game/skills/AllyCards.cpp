@@ -13,8 +13,8 @@ namespace game {
 namespace {
 
 constexpr const char* HEAL_ID = "Skill_Card_Heal";
-constexpr float HEAL_SECONDS = 3;
-constexpr float SPROUT_GROWN = 0.833f, SPROUT_WILTING = 2.1f;
+/// The sprout's animation: it grows, stands and wilts in three seconds.
+constexpr float SPROUT_GROWN = 0.833f, SPROUT_WILTING = 2.1f, SPROUT_GONE = 3;
 
 /// Without its blood and its puff of smoke.
 void Sacrifice(Ally& ally) {
@@ -36,19 +36,20 @@ void SkillCardOnAllies::UseSkillCard(const Units& allies, const Units&, const Bu
 
 void SkillCardHeal::Describe(Fields& fields) {
     SkillCard::Describe(fields);
+    fields.Required(NAMED(effectDuration, damageTaken, healOverTimeShare, sproutHealShare));
     fields.Required(NAMED(sproutTemplate, healVfxTemplate, healLoopVfxTemplate));
 }
 
 RoutineHandle SkillCardHeal::HealOverTime(Character& ally, float share) const {
-    return ally.ApplyHealOverTime(HEAL_ID, TICK_SECONDS, HEAL_SECONDS, share * MaxHealth(ally), healLoopVfxTemplate);
+    return ally.ApplyHealOverTime(HEAL_ID, TICK_SECONDS, effectDuration, share * MaxHealth(ally), healLoopVfxTemplate);
 }
 
 void SkillCardHeal::Affect(const std::vector<Ally*>& allies) {
     for (Ally* ally : allies) {
         ally->SpawnVfx(healVfxTemplate);
         ally->Heal((MaxHealth(*ally) - ally->health.GetCurrentValue()) * Value() / 100);
-        Buff(*ally, HEAL_ID, HEAL_SECONDS).DamageTaken(ByStar({0, -10, -10, -15}));
-        if (Star() >= 2) HealOverTime(*ally, 0.05f);
+        Buff(*ally, HEAL_ID, effectDuration).DamageTaken(ByStar(damageTaken));
+        if (Star() >= 2) HealOverTime(*ally, healOverTimeShare);
     }
     if (Star() >= 4) Instantiate(*sproutTemplate, *BATTLE->vfxsTransform, Rng().Pick(allies)->Position()).Init(*this);
 }
@@ -60,7 +61,7 @@ void HealingPlantSprout::Describe(Fields& fields) {
 
 void HealingPlantSprout::Init(const SkillCardHeal& card) {
     skillCardHeal = &card;
-    Open(Side::Allies, HEAL_SECONDS);
+    Open(Side::Allies, SPROUT_GONE);
     skeletonAnimation->SetAnimation(0, "start", false);
     After(SPROUT_GROWN, [this] { skeletonAnimation->SetAnimation(0, "idle", true); });
     After(SPROUT_WILTING, [this] { skeletonAnimation->SetAnimation(0, "end", false); });
@@ -68,7 +69,7 @@ void HealingPlantSprout::Init(const SkillCardHeal& card) {
 
 void SkillCardMeatSupply::Describe(Fields& fields) {
     SkillCard::Describe(fields);
-    fields.Required(NAMED(figureheadTemplate));
+    fields.Required(NAMED(foodLimits, bonusFoodChance, figureheadTemplate));
 }
 
 std::string SkillCardMeatSupply::GetEffectLocalizedText() const {
@@ -80,11 +81,16 @@ void SkillCardMeatSupply::Affect(const std::vector<Ally*>& allies) {
     float total = 0;
     for (Ally* ally : allies) {
         const std::int64_t cost = ally->foodToSummon.GetCalculatedValue();
-        total += float(cost) + float(Star() >= 4 && Rng().Range(0, 100) == 0);
+        total += float(cost) + float(Star() >= 4 && Rng().Range(0, 100) < bonusFoodChance);
         UIC->ShowFloatingText(ally->center->GetNode(), *UIC->foodFloatingTextTemplate, fmt::format("+ {}", cost));
         Sacrifice(*ally);
     }
     BATTLE->ChangeFood(Utilities::RoundTo<std::int64_t>(std::min(Value() * total / 100, FoodLimit())));
+}
+
+void SkillCardHaste::Describe(Fields& fields) {
+    SkillCard::Describe(fields);
+    fields.Required(NAMED(effectDurations));
 }
 
 std::string SkillCardHaste::GetEffectLocalizedText() const {
@@ -92,8 +98,8 @@ std::string SkillCardHaste::GetEffectLocalizedText() const {
 }
 
 void SkillCardSwing::Describe(Fields& fields) {
-    SkillCard::Describe(fields);
-    fields.Required(NAMED(swingVfxTemplate));
+    SkillCardHaste::Describe(fields);
+    fields.Required(NAMED(criticalRate, meleeWeaponDamage, swingVfxTemplate));
 }
 
 void SkillCardSwing::Affect(const std::vector<Ally*>& allies) {
@@ -101,14 +107,14 @@ void SkillCardSwing::Affect(const std::vector<Ally*>& allies) {
         const Buff buff(*ally, "Skill_Card_Swing", EffectDuration());
         buff.AttackSpeed(Value());
         buff.Show(swingVfxTemplate);
-        if (Star() >= 2) buff.CriticalRate(5);
-        if (Star() >= 4 && ally->attackType == CharacterAttackType::Melee) buff.WeaponDamage(30);
+        if (Star() >= 2) buff.CriticalRate(criticalRate);
+        if (Star() >= 4 && ally->attackType == CharacterAttackType::Melee) buff.WeaponDamage(meleeWeaponDamage);
     }
 }
 
 void SkillCardWindAura::Describe(Fields& fields) {
-    SkillCard::Describe(fields);
-    fields.Required(NAMED(windAuraVfxTemplate));
+    SkillCardHaste::Describe(fields);
+    fields.Required(NAMED(weaponDamage, damageTaken, windAuraVfxTemplate));
 }
 
 void SkillCardWindAura::Affect(const std::vector<Ally*>& allies) {
@@ -116,14 +122,14 @@ void SkillCardWindAura::Affect(const std::vector<Ally*>& allies) {
         const Buff buff(*ally, "SKill_Card_Wind_Aura", EffectDuration());
         buff.Show(windAuraVfxTemplate);
         buff.MoveSpeed(Value());
-        if (Star() >= 2) buff.WeaponDamage(20);
-        if (Star() >= 4) buff.DamageTaken(-20);
+        if (Star() >= 2) buff.WeaponDamage(weaponDamage);
+        if (Star() >= 4) buff.DamageTaken(damageTaken);
     }
 }
 
 void SkillCardMysteriousClock::Describe(Fields& fields) {
     SkillCard::Describe(fields);
-    fields.Required(NAMED(clockVfxTemplate));
+    fields.Required(NAMED(foods, luckyCutChances, luckyCuts, clockVfxTemplate));
 }
 
 bool SkillCardMysteriousClock::CanUseSkillCard(const Units&, const Units&, const Buttons& buttons) const {
@@ -134,14 +140,14 @@ bool SkillCardMysteriousClock::CanUseSkillCard(const Units&, const Units&, const
 
 void SkillCardMysteriousClock::UseSkillCard(const Units&, const Units&, const Buttons& buttons) {
     BATTLE->baseAlly->SpawnVfx(clockVfxTemplate);
-    BATTLE->ChangeFood(std::int64_t(ByStar({0, 5, 5, 15})));
+    BATTLE->ChangeFood(ByStar(foods));
     for (UseSkillCardButton* button : buttons)
         if (button->skillCard != this) button->ReducedCooldownTime(DrawCut());
 }
 
 float SkillCardMysteriousClock::DrawCut() const {
-    if (Star() >= 4) return Value() + (Rng().Range(0, 100) < 2 ? 12 : 0);
-    return Value() + (Star() >= 2 && Rng().Range(0, 100) == 0 ? 7 : 0);
+    const float chance = ByStar(luckyCutChances);
+    return Value() + (chance > 0 && Rng().Range(0, 100) < chance ? ByStar(luckyCuts) : 0);
 }
 
 } // namespace game

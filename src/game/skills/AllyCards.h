@@ -29,12 +29,17 @@ public:
     void Describe(Fields& fields) override;
     std::string GetEffectLocalizedText() const override { return EffectText({{"x", ValueString()}}); }
 
-    /// For three seconds, that share of the maximum health in each.
+    /// For `effectDuration`, that share of the maximum health in each.
     RoutineHandle HealOverTime(Character& ally, float share) const;
+
+    float sproutHealShare = 0; ///< Of the maximum health in each tick, for an ally that enters the sprout.
 
 private:
     void Affect(const std::vector<Ally*>& allies) override;
 
+    float effectDuration = 0;    ///< Seconds of the lower damage taken and of each heal over time.
+    PerStar<float> damageTaken;  ///< Points.
+    float healOverTimeShare = 0; ///< Of the maximum health in each tick, from two stars.
     Template<HealingPlantSprout> sproutTemplate;
     Template<Vfx> healVfxTemplate, healLoopVfxTemplate;
 };
@@ -45,7 +50,9 @@ public:
     void Init(const SkillCardHeal& card);
 
 private:
-    RoutineHandle OnColliderEnter(Character& ally) override { return skillCardHeal->HealOverTime(ally, 0.03f); }
+    RoutineHandle OnColliderEnter(Character& ally) override {
+        return skillCardHeal->HealOverTime(ally, skillCardHeal->sproutHealShare);
+    }
 
     const SkillCardHeal* skillCardHeal = nullptr;
     Handle<Skeleton> skeletonAnimation;
@@ -58,19 +65,25 @@ public:
     std::string GetEffectLocalizedText() const override;
 
 private:
-    float FoodLimit() const { return ByStar({150, 150, 300}); }
+    float FoodLimit() const { return ByStar(foodLimits); }
     void Affect(const std::vector<Ally*>& allies) override;
 
+    PerStar<float> foodLimits;
+    float bonusFoodChance = 0; ///< In percent, of one more food for each ally, from four stars.
     Template<Ally> figureheadTemplate;
 };
 
 /// The two cards that quicken the allies for some seconds.
 class SkillCardHaste : public SkillCardOnAllies {
 public:
+    void Describe(Fields& fields) override;
     std::string GetEffectLocalizedText() const override;
 
 protected:
-    float EffectDuration() const { return ByStar({7, 7, 7, 10}); }
+    float EffectDuration() const { return ByStar(effectDurations); }
+
+private:
+    PerStar<float> effectDurations; ///< Seconds.
 };
 
 /// Its value is the percent added to the attack speed.
@@ -81,6 +94,8 @@ public:
 private:
     void Affect(const std::vector<Ally*>& allies) override;
 
+    float criticalRate = 0;      ///< Points, from two stars.
+    float meleeWeaponDamage = 0; ///< Percent for the melee allies, from four stars.
     Template<Vfx> swingVfxTemplate;
 };
 
@@ -92,6 +107,8 @@ public:
 private:
     void Affect(const std::vector<Ally*>& allies) override;
 
+    float weaponDamage = 0; ///< Percent, from two stars.
+    float damageTaken = 0;  ///< Points, from four stars.
     Template<Vfx> windAuraVfxTemplate;
 };
 
@@ -106,6 +123,9 @@ public:
 private:
     float DrawCut() const;
 
+    PerStar<int> foods;             ///< Given at each use.
+    PerStar<float> luckyCutChances; ///< In percent, of adding a lucky cut to a button's.
+    PerStar<float> luckyCuts;       ///< Seconds.
     Template<Vfx> clockVfxTemplate; ///< Shown on the player's base.
 };
 

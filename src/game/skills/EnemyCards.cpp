@@ -17,7 +17,7 @@ void SkillCardOnEnemies::UseSkillCard(const Units&, const Units& enemies, const 
 
 void SkillCardBurn::Describe(Fields& fields) {
     SkillCard::Describe(fields);
-    fields.Required(NAMED(burnBlastZoneTemplate, burnVfxTemplate));
+    fields.Required(NAMED(effectDurations, damageTaken, burnBlastZoneTemplate, burnVfxTemplate));
 }
 
 std::string SkillCardBurn::GetEffectLocalizedText() const {
@@ -33,34 +33,34 @@ void SkillCardBurn::Affect(Character& enemy) {
         if (Star() >= 2 && enemy.takeDamageEffect.Find(burn))
             Instantiate(*burnBlastZoneTemplate, *BATTLE->vfxsTransform, enemy.Position()).Init();
     });
-    if (Star() >= 4) Buff(enemy, effect, EffectDuration()).DamageTaken(50);
+    if (Star() >= 4) Buff(enemy, effect, EffectDuration()).DamageTaken(damageTaken);
 }
 
 void SkillCardFreeze::Describe(Fields& fields) {
     SkillCard::Describe(fields);
-    fields.Required(NAMED(freezeVfxTemplate));
+    fields.Required(NAMED(shatterShare, thawMoveSpeed, thawSeconds, damageTaken, freezeVfxTemplate));
 }
 
 void SkillCardFreeze::Affect(Character& enemy) {
     const std::string effect = "Skill_Card_Freeze";
     enemy.ApplyStunEffect(effect, Value(), freezeVfxTemplate, [this, &enemy, effect] {
-        if (Star() >= 3) Buff(enemy, effect, 5).MoveSpeed(-20);
+        if (Star() >= 3) Buff(enemy, effect, thawSeconds).MoveSpeed(thawMoveSpeed);
     });
-    if (Star() >= 2) enemy.TakeDamage(0.3f * enemy.health.GetCurrentValue(), false);
-    if (Star() >= 4) Buff(enemy, effect, Value()).DamageTaken(50);
+    if (Star() >= 2) enemy.TakeDamage(shatterShare * enemy.health.GetCurrentValue(), false);
+    if (Star() >= 4) Buff(enemy, effect, Value()).DamageTaken(damageTaken);
 }
 
 void SkillCardWeb::Describe(Fields& fields) {
     SkillCard::Describe(fields);
-    fields.Required(NAMED(webVfxTemplate));
+    fields.Required(NAMED(extraSeconds, attackSpeed, damageTaken, webVfxTemplate));
 }
 
 void SkillCardWeb::Affect(Character& enemy) {
     const std::string effect = "Skill_Card_Web";
     const float seconds = Value() + ExtraSeconds();
     enemy.ApplyRootEffect(effect, seconds, webVfxTemplate);
-    if (Star() >= 2) Buff(enemy, effect, seconds).AttackSpeed(-20);
-    if (Star() >= 4) Buff(enemy, effect, seconds).DamageTaken(20);
+    if (Star() >= 2) Buff(enemy, effect, seconds).AttackSpeed(attackSpeed);
+    if (Star() >= 4) Buff(enemy, effect, seconds).DamageTaken(damageTaken);
 }
 
 } // namespace game

@@ -22,9 +22,11 @@ public:
     std::string GetEffectLocalizedText() const override;
 
 private:
-    float EffectDuration() const { return ByStar({4, 5, 5, 7}); }
+    float EffectDuration() const { return ByStar(effectDurations); }
     void Affect(Character& enemy) override;
 
+    PerStar<float> effectDurations; ///< Seconds.
+    float damageTaken = 0;          ///< Points while it burns, from four stars.
     Template<BurnBlastZone> burnBlastZoneTemplate;
     Template<Vfx> burnVfxTemplate;
 };
@@ -38,6 +40,10 @@ public:
 private:
     void Affect(Character& enemy) override;
 
+    float shatterShare = 0;  ///< Of the current health, taken at once from two stars.
+    float thawMoveSpeed = 0; ///< Percent when the stun ends, from three stars,
+    float thawSeconds = 0;   ///< for this long.
+    float damageTaken = 0;   ///< Points while it is stunned, from four stars.
     Template<Vfx> freezeVfxTemplate;
 };
 
@@ -48,9 +54,12 @@ public:
     std::string GetEffectLocalizedText() const override { return EffectText({{"x", ValueString(ExtraSeconds())}}); }
 
 private:
-    float ExtraSeconds() const { return ByStar({0, 0, 0, 1}); }
+    float ExtraSeconds() const { return ByStar(extraSeconds); }
     void Affect(Character& enemy) override;
 
+    PerStar<float> extraSeconds;
+    float attackSpeed = 0; ///< Percent, from two stars.
+    float damageTaken = 0; ///< Points, from four stars.
     Template<Vfx> webVfxTemplate;
 };
 

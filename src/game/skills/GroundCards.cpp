@@ -11,8 +11,6 @@ namespace game {
 namespace {
 
 constexpr const char* POISON_ID = "Skill_Card_Poison_Poison_Zone";
-/// How long the poison and the meteorite's fire lie on the ground.
-constexpr float ZONE_SECONDS = 5;
 constexpr float TENTACLE_RISING = 1, TENTACLE_SINKING = 1.067f;
 constexpr float METEOR_FALLING = 1.4f, METEOR_IMPACT = 0.3f, METEOR_LIFE = 2.2f;
 
@@ -56,7 +54,7 @@ Zone& SkillCardOnGround::Lay(const Template<Zone>& zoneTemplate, Vec2 point) con
 
 void SkillCardGreenTentacle::Describe(Fields& fields) {
     SkillCardOnGround::Describe(fields);
-    fields.Required(NAMED(greenTentacleTemplate));
+    fields.Required(NAMED(lifespans, attackSpeedFactors, greenTentacleTemplate));
 }
 
 std::string SkillCardGreenTentacle::GetEffectLocalizedText() const {
@@ -67,7 +65,7 @@ void SkillCardGreenTentacle::Place(Vec2 point) {
     Ally& tentacle = greenTentacleTemplate->Spawn<Ally>(point, *BATTLE->charactersTransform);
     for (Weapon* weapon : tentacle.weapons) {
         weapon->damage.ResetBaseValue(Damage(), 0, UNBOUNDED);
-        weapon->attackSpeed.ResetBaseValue(weapon->attackSpeed.GetBaseValue() * ByStar({1, 1.5f}),
+        weapon->attackSpeed.ResetBaseValue(weapon->attackSpeed.GetBaseValue() * ByStar(attackSpeedFactors),
                                            Weapon::MIN_ATTACK_SPEED, Weapon::MAX_ATTACK_SPEED);
     }
     tentacle.StartRoutine(LiveTentacle(&tentacle, Lifespan()));
@@ -84,6 +82,7 @@ void OnAttackHitEffectGreenTentacle::Active() {
 
 void SkillCardMeteorite::Describe(Fields& fields) {
     SkillCardOnGround::Describe(fields);
+    fields.Required(NAMED(stunSeconds, fireZoneSeconds, fireHealthShare));
     fields.Required(NAMED(meteoriteFallZoneTemplate, meteoriteFireZoneTemplate, stunVfxTemplate, burnVfxTemplate));
 }
 
@@ -120,27 +119,32 @@ void MeteoriteFallZone::OnColliderEnter(const Collider& collider) {
     if (!enemy) return;
     enemy->TakeDamage(skillCardMeteorite->Damage(), false);
     if (skillCardMeteorite->Star() >= 2)
-        enemy->ApplyStunEffect(SkillCardMeteorite::EFFECT_ID, 3, skillCardMeteorite->stunVfxTemplate);
+        enemy->ApplyStunEffect(SkillCardMeteorite::EFFECT_ID, skillCardMeteorite->stunSeconds,
+                               skillCardMeteorite->stunVfxTemplate);
 }
 
 void MeteoriteBurnZone::Init(const SkillCardMeteorite& card) {
     skillCardMeteorite = &card;
-    Open(Side::Enemies, ZONE_SECONDS);
+    Open(Side::Enemies, card.fireZoneSeconds);
 }
 
 RoutineHandle MeteoriteBurnZone::OnColliderEnter(Character& enemy) {
-    return enemy.ApplyTakeDamageOverTime(SkillCardMeteorite::EFFECT_ID, TICK_SECONDS, ZONE_SECONDS,
-                                         skillCardMeteorite->burnVfxTemplate, 0.07f * MaxHealth(enemy), false);
+    const SkillCardMeteorite& card = *skillCardMeteorite;
+    return enemy.ApplyTakeDamageOverTime(SkillCardMeteorite::EFFECT_ID, TICK_SECONDS, card.fireZoneSeconds,
+                                         card.burnVfxTemplate, card.fireHealthShare * MaxHealth(enemy), false);
 }
 
 void SkillCardPoison::Describe(Fields& fields) {
     SkillCardOnGround::Describe(fields);
+    fields.Required(NAMED(zoneSeconds, movementSpeedReductions, damageTaken));
     fields.Required(NAMED(poisonZoneTemplate, poisonBugExplosion, poisonBugTemplate, poisonVfxTemplate));
 }
 
 std::string SkillCardPoison::GetEffectLocalizedText() const {
-    return EffectText(
-        {{"x", "5"}, {"y", ValueString()}, {"z", "1"}, {"w", Utilities::FloatText(PercentMovementSpeedReduced())}});
+    return EffectText({{"x", Utilities::FloatText(zoneSeconds)},
+                       {"y", ValueString()},
+                       {"z", "1"},
+                       {"w", Utilities::FloatText(PercentMovementSpeedReduced())}});
 }
 
 void SkillCardPoison::Place(Vec2 point) {
@@ -156,16 +160,16 @@ void SkillCardPoison::SpawnBug(Vec2 position) const {
 
 void PoisonZone::Init(const SkillCardPoison& card) {
     skillCardPoison = &card;
-    Open(Side::Enemies, ZONE_SECONDS);
+    Open(Side::Enemies, card.zoneSeconds);
 }
 
 RoutineHandle PoisonZone::OnColliderEnter(Character& enemy) {
     const SkillCardPoison& card = *skillCardPoison;
     const Buff whileInside(enemy, POISON_ID, UNBOUNDED);
     whileInside.MoveSpeed(-card.PercentMovementSpeedReduced());
-    if (card.Star() >= 2) whileInside.DamageTaken(10);
+    if (card.Star() >= 2) whileInside.DamageTaken(card.damageTaken);
 
-    const RoutineHandle poison = enemy.ApplyTakeDamageOverTime(POISON_ID, TICK_SECONDS, ZONE_SECONDS,
+    const RoutineHandle poison = enemy.ApplyTakeDamageOverTime(POISON_ID, TICK_SECONDS, card.zoneSeconds,
                                                                card.poisonVfxTemplate, card.Damage(), false);
     if (enemy.isDeath) return poison;
     enemy.onDie.Connect(&card, [&card, &enemy, poison] {

@@ -36,13 +36,14 @@ private:
 class SkillCardGreenTentacle : public SkillCardOnGround {
 public:
     void Describe(Fields& fields) override;
-    int StackAmount() const override { return Star() >= 4 ? 2 : 1; }
     std::string GetEffectLocalizedText() const override;
 
 private:
-    float Lifespan() const { return ByStar({15, 15, 15, 20}); }
+    float Lifespan() const { return ByStar(lifespans); }
     void Place(Vec2 point) override;
 
+    PerStar<float> lifespans;          ///< Seconds, between rising and sinking.
+    PerStar<float> attackSpeedFactors; ///< Times the template's.
     Template<Ally> greenTentacleTemplate;
 };
 
@@ -61,9 +62,11 @@ public:
     static constexpr const char* EFFECT_ID = "Skill_Card_Meteorite";
 
     void Describe(Fields& fields) override;
-    Vec2 Size() const override { return Vec2(ByStar({1, 1, 1, 1.5f})); }
     std::string GetEffectLocalizedText() const override { return EffectText({{"x", ValueString()}, {"y", "1"}}); }
 
+    float stunSeconds = 0;     ///< Of each enemy hit, from two stars.
+    float fireZoneSeconds = 0; ///< How long the fire that it leaves from four stars lies on the ground,
+    float fireHealthShare = 0; ///< taking this share of the maximum health of each enemy inside every second.
     Template<MeteoriteBurnZone> meteoriteFireZoneTemplate;
     Template<Vfx> stunVfxTemplate, burnVfxTemplate;
 
@@ -102,18 +105,20 @@ private:
 class SkillCardPoison : public SkillCardOnGround {
 public:
     void Describe(Fields& fields) override;
-    Vec2 Size() const override { return Vec2(ByStar({1, 1.5f})); }
     std::string GetEffectLocalizedText() const override;
 
-    float PercentMovementSpeedReduced() const { return ByStar({20, 20, 20, 35}); }
+    float PercentMovementSpeedReduced() const { return ByStar(movementSpeedReductions); }
     /// It bursts when it dies.
     void SpawnBug(Vec2 position) const;
 
+    float zoneSeconds = 0; ///< How long the poison lies on the ground.
+    float damageTaken = 0; ///< Points while inside, from two stars.
     Template<Vfx> poisonVfxTemplate;
 
 private:
     void Place(Vec2 point) override;
 
+    PerStar<float> movementSpeedReductions; ///< Percent while inside.
     Template<PoisonZone> poisonZoneTemplate;
     Template<PoisonBugExplosion> poisonBugExplosion;
     Template<Character> poisonBugTemplate;

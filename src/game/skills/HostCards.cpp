@@ -10,8 +10,6 @@
 namespace game {
 namespace {
 constexpr const char* RAY_ID = "Skill_Card_Gigantification_Ray";
-constexpr float RAY_SPLASH_RADIUS = 0.5f;
-constexpr float DEMON_FIRE_SECONDS = 8;
 } // namespace
 
 bool SkillCardOnHost::CanUseSkillCard(const Units& allies, const Units&, const Buttons&) const {
@@ -44,6 +42,9 @@ void SkillCardOnHost::UseSkillCard(const Units& allies, const Units&, const Butt
 
 void SkillCardDemonAura::Describe(Fields& fields) {
     SkillCard::Describe(fields);
+    fields.Required(
+        NAMED(effectDurations, damageAdjustments, attackRanges, attackSpeedFactor, slowMoveSpeed, slowSeconds));
+    fields.Required(NAMED(eruptionStunSeconds, fireZoneSeconds, fireDamageShare));
     fields.Required(NAMED(previewSkillCardObjectTemplates, demonAllyTemplate));
     fields.Check(std::ssize(previewSkillCardObjectTemplates) > MaxStar(), "previewSkillCardObjectTemplates",
                  "one is needed for each star");
@@ -70,17 +71,18 @@ void SkillCardDemonAura::Affect(Ally& host) {
 
     for (Weapon* weapon : demon.weapons) {
         weapon->damage.ResetBaseValue(host.MaxWeaponDamage() * Value() / 100, 0, UNBOUNDED);
-        weapon->attackRange.ResetBaseValue(ByStar({0.9f, 0.95f, 1, 1.6f, 1.7f}), 0, UNBOUNDED);
+        weapon->attackRange.ResetBaseValue(ByStar(attackRanges), 0, UNBOUNDED);
         if (Star() < 2) continue;
-        weapon->attackSpeed.ResetBaseValue(weapon->attackSpeed.GetBaseValue() * 1.5f, Weapon::MIN_ATTACK_SPEED,
-                                           Weapon::MAX_ATTACK_SPEED);
+        weapon->attackSpeed.ResetBaseValue(weapon->attackSpeed.GetBaseValue() * attackSpeedFactor,
+                                           Weapon::MIN_ATTACK_SPEED, Weapon::MAX_ATTACK_SPEED);
         for (WeaponAttackPoint* point : weapon->attackPoints)
             point->onAttackHit.Connect(this, &SkillCardDemonAura::DemonAllyOnAttackEffect);
     }
 }
 
 void SkillCardDemonAura::DemonAllyOnAttackEffect(Weapon*, Unit* unitTarget) {
-    if (auto* target = dynamic_cast<Character*>(unitTarget)) Buff(*target, EFFECT_ID, 2).MoveSpeed(-35);
+    if (auto* target = dynamic_cast<Character*>(unitTarget))
+        Buff(*target, EFFECT_ID, slowSeconds).MoveSpeed(slowMoveSpeed);
 }
 
 void DemonAuraFireZone::Describe(Fields& fields) {
@@ -90,12 +92,13 @@ void DemonAuraFireZone::Describe(Fields& fields) {
 
 void DemonAuraFireZone::Init() {
     GetNode().scale = skillCardDemonAura->Size();
-    Open(Side::Enemies, DEMON_FIRE_SECONDS);
+    Open(Side::Enemies, skillCardDemonAura->fireZoneSeconds);
 }
 
 RoutineHandle DemonAuraFireZone::OnColliderEnter(Character& enemy) {
-    const float damage = ReferenceDamage() * (skillCardDemonAura->DamagePercent() / 100) * 0.5f;
-    return enemy.ApplyTakeDamageOverTime(SkillCardDemonAura::EFFECT_ID, TICK_SECONDS, DEMON_FIRE_SECONDS,
+    const SkillCardDemonAura& card = *skillCardDemonAura;
+    const float damage = ReferenceDamage() * (card.DamagePercent() / 100) * card.fireDamageShare;
+    return enemy.ApplyTakeDamageOverTime(SkillCardDemonAura::EFFECT_ID, TICK_SECONDS, card.fireZoneSeconds,
                                          burnVfxTemplate, damage, false);
 }
 
@@ -115,22 +118,29 @@ void OnAttackHitEffectDemonAura::Active() {
     const bool erupts = skillCard->Star() >= 4 && !std::exchange(activeStar4Effect, true);
     const Vec2 ground = demonAuraFireZoneSpawnTransform->Position();
     Splash(*attackCollider2d, [&](Character& enemy) {
-        if (erupts) enemy.ApplyStunEffect(SkillCardDemonAura::EFFECT_ID, 3, stunVfxTemplate);
+        if (erupts)
+            enemy.ApplyStunEffect(SkillCardDemonAura::EFFECT_ID, skillCard->eruptionStunSeconds, stunVfxTemplate);
     });
     if (erupts) Instantiate(*demonAuraFireZoneTemplate, *BATTLE->vfxsTransform, ground).Init();
 }
 
 void SkillCardGigantificationRay::Describe(Fields& fields) {
     SkillCard::Describe(fields);
+    fields.Required(NAMED(growths, healthBonuses, moveSpeeds, attackSpeeds, damageTaken, weaponDamages));
+    fields.Required(NAMED(immunitySeconds, splashRadius, splashShare, stunChance, stunSeconds));
     fields.Required(NAMED(previewSkillCardObjectTemplate, rayVfxTemplate, stunVfxTemplate, star3HitVfxTemplate));
 }
 
 std::string SkillCardGigantificationRay::GetEffectLocalizedText() const {
-    return EffectText({{"a", "50"}, {"b", ValueString()}, {"c", "200"}, {"d", "30"}, {"e", "30"}});
+    return EffectText({{"a", Utilities::FloatText(growths.At(0))},
+                       {"b", ValueString()},
+                       {"c", Utilities::FloatText(healthBonuses.At(0))},
+                       {"d", Utilities::FloatText(-moveSpeeds.At(0))},
+                       {"e", Utilities::FloatText(-attackSpeeds.At(0))}});
 }
 
 void SkillCardGigantificationRay::Affect(Ally& host) {
-    const float growth = ByStar({50, 100, 100, 150});
+    const float growth = ByStar(growths);
     host.SpawnVfx(rayVfxTemplate);
     host.ScaleOverTime(RAY_ID, growth, Value(), ModifierType::PercentAdd);
     for (Character* companion : host.assistCharacters)
@@ -140,16 +150,16 @@ void SkillCardGigantificationRay::Affect(Ally& host) {
         host.health.ReduceCurrentValue(0, 0, MaxHealth(host));
         SetSplashing(host, false);
     };
-    host.AddStatTemporaryModifier(host.health, RAY_ID, ByStar({200, 200, 350}), Value(), 0, UNBOUNDED, true,
+    host.AddStatTemporaryModifier(host.health, RAY_ID, ByStar(healthBonuses), Value(), 0, UNBOUNDED, true,
                                   ModifierType::PercentAdd, shrink);
 
     const Buff buff(host, RAY_ID, Value());
-    buff.MoveSpeed(ByStar({-30, 0}));
-    buff.AttackSpeed(ByStar({-30, 0}));
-    buff.DamageTaken(ByStar({0, 0, -40}));
-    buff.WeaponDamage(ByStar({0, 0, 75}));
+    buff.MoveSpeed(ByStar(moveSpeeds));
+    buff.AttackSpeed(ByStar(attackSpeeds));
+    buff.DamageTaken(ByStar(damageTaken));
+    buff.WeaponDamage(ByStar(weaponDamages));
     SetSplashing(host, true);
-    if (Star() >= 1) host.ApplyCrowdControlImmunityEffect(RAY_ID, 10, {});
+    if (Star() >= 1) host.ApplyCrowdControlImmunityEffect(RAY_ID, immunitySeconds, {});
 }
 
 void SkillCardGigantificationRay::SetSplashing(Ally& host, bool splashing) {
@@ -165,15 +175,14 @@ void SkillCardGigantificationRay::OnAttackHit(Weapon* weaponAttack, Unit* unitTa
     if (Star() < 3 || !weaponAttack || !unitTarget) return;
     const Vec2 impact = unitTarget->center->Position();
     for (Character* enemy : weaponAttack->Enemies().Snapshot<Character>()) {
-        if (enemy == unitTarget || enemy->isDeath ||
-            glm::distance(enemy->center->Position(), impact) > RAY_SPLASH_RADIUS)
+        if (enemy == unitTarget || enemy->isDeath || glm::distance(enemy->center->Position(), impact) > splashRadius)
             continue;
         const DamageInfor hit = weaponAttack->GetTotalDamage();
-        enemy->TakeDamage(hit.amount * 0.5f, hit.isCritical);
+        enemy->TakeDamage(hit.amount * splashShare, hit.isCritical);
         enemy->SpawnVfx(star3HitVfxTemplate);
     }
-    if (auto* target = dynamic_cast<Character*>(unitTarget); target && Rng().Range(0, 99) <= 24)
-        target->ApplyStunEffect(RAY_ID, 2, stunVfxTemplate);
+    if (auto* target = dynamic_cast<Character*>(unitTarget); target && Rng().Range(0, 99) < stunChance)
+        target->ApplyStunEffect(RAY_ID, stunSeconds, stunVfxTemplate);
 }
 
 } // namespace game

@@ -40,13 +40,23 @@ public:
 
     float DamagePercent() const { return Value(); }
 
+    float eruptionStunSeconds = 0; ///< Of the enemies that the demon's first splash reaches, from four stars.
+    float fireZoneSeconds = 0;     ///< How long the ground that it sets on fire burns,
+    float fireDamageShare = 0;     ///< taking this share of the card's damage from each enemy inside every second.
+
 private:
-    float EffectDuration() const { return ByStar({15, 30}); }
-    float DamageAdjustment() const { return ByStar({10, 20, 35, 50}); }
+    float EffectDuration() const { return ByStar(effectDurations); }
+    float DamageAdjustment() const { return ByStar(damageAdjustments); }
     bool IsEligible(const Ally& ally) const override;
     void Affect(Ally& host) override;
     void DemonAllyOnAttackEffect(Weapon* weaponAttack, Unit* unitTarget);
 
+    PerStar<float> effectDurations;   ///< Seconds that the demon lives.
+    PerStar<float> damageAdjustments; ///< Points taken off the host's damage taken meanwhile.
+    PerStar<float> attackRanges;      ///< Of each demon weapon.
+    float attackSpeedFactor = 1;      ///< Times the demon's own, from two stars,
+    float slowMoveSpeed = 0;          ///< when each of its blows slows the target by this percent
+    float slowSeconds = 0;            ///< for this long.
     std::vector<Template<PreviewSkillCardObject>> previewSkillCardObjectTemplates; ///< By star.
     Template<Ally> demonAllyTemplate;
 };
@@ -86,7 +96,6 @@ public:
     Template<PreviewSkillCardObject> PreviewSkillCardObjectTemplate() const override {
         return previewSkillCardObjectTemplate;
     }
-    int StackAmount() const override { return Star() >= 4 ? 2 : 1; }
     std::string GetEffectLocalizedText() const override;
 
 private:
@@ -94,6 +103,12 @@ private:
     void SetSplashing(Ally& host, bool splashing);
     void OnAttackHit(Weapon* weaponAttack, Unit* unitTarget);
 
+    // Percent of the host's stats, and points of its damage taken; the text quotes those without stars.
+    PerStar<float> growths, healthBonuses, moveSpeeds, attackSpeeds, damageTaken, weaponDamages;
+    float immunitySeconds = 0; ///< Against stun and root, from one star.
+    // From three stars: the enemies this near a target take this share of each blow, and a blow stuns its target
+    // for `stunSeconds` with `stunChance` chances in 99.
+    float splashRadius = 0, splashShare = 0, stunChance = 0, stunSeconds = 0;
     Template<PreviewSkillCardObject> previewSkillCardObjectTemplate;
     Template<Vfx> rayVfxTemplate, stunVfxTemplate, star3HitVfxTemplate;
 };

@@ -8,7 +8,6 @@ namespace game {
 namespace {
 
 constexpr float BLAST_SECONDS = 0.5f;
-constexpr float BLAST_SHARE = 0.15f;
 
 template <class T>
 Character* LivingOn(const Collider& collider) {
@@ -23,8 +22,8 @@ Character* EnemyStandingOn(const Collider& collider) {
 }
 
 void BlastZone::Init() {
-    area->onEnter.Connect([](const Collider& collider) {
-        if (Character* enemy = EnemyStandingOn(collider)) enemy->TakeDamage(BLAST_SHARE * MaxHealth(*enemy), false);
+    area->onEnter.Connect([share = healthShare](const Collider& collider) {
+        if (Character* enemy = EnemyStandingOn(collider)) enemy->TakeDamage(share * MaxHealth(*enemy), false);
     });
     After(BLAST_SECONDS, [this] { GetNode().Destroy(); });
 }

@@ -11,10 +11,11 @@ class Character;
 /// For half a second, takes a share of its maximum health from each enemy that it reaches.
 class BlastZone : public GameComponent {
 public:
-    void Describe(Fields& fields) override { fields.Required(NAMED(area)); }
+    void Describe(Fields& fields) override { fields.Required(NAMED(healthShare, area)); }
     void Init();
 
 private:
+    float healthShare = 0;
     Handle<TriggerArea> area;
 };
 

@@ -63,6 +63,15 @@ TEST_F(CardsTest, AValueIsShownWithWhatTheNextLevelAdds) {
     }
 }
 
+TEST_F(CardsTest, ANumberByStarServesTheHigherStarsAndCannotBeEmpty) {
+    PerStar<float> sizes;
+    Read(Data::Parse("[1, 1.5]", "card.yaml"), sizes);
+    EXPECT_EQ((std::array{sizes.At(0), sizes.At(1), sizes.At(4)}), (std::array{1.0f, 1.5f, 1.5f}));
+    const Data card = Data::Parse("id: Heal\nsizes: []", "card.yaml");
+    EXPECT_THAT([&] { Read(card.At("sizes"), sizes); },
+                testing::ThrowsMessage<DataError>(testing::HasSubstr("card.yaml:2: sizes: at least one is needed")));
+}
+
 TEST_F(CardsTest, StarsCapTheLevelAndSpendNoCopies) {
     OpenSkills("set Freeze_Skill_Card_Opened 1\nset Freeze_Skill_Card_Level 3\nset Freeze_Skill_Card_Amount 4\n"
                "set EnhancementPotion \"230\"");
