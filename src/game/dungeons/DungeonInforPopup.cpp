@@ -64,7 +64,7 @@ void SkipDungeonPopup::Skip(const std::string& placement) {
 void DungeonInforPopup::Describe(Fields& fields) {
     BigPopup::Describe(fields);
     fields.Required(NAMED(maxNumberOfEnter, rewardsTransformParent, rewardObjectTemplate, keyIconImage));
-    fields.Required(NAMED(titleText, descriptionText, keyAmountText, chapterIndexText, numberAdsText));
+    fields.Required(NAMED(titleText, descriptionText, keyAmountText, keys, chapterIndexText, numberAdsText));
     fields.Required(
         NAMED(startWithKeyButton, startWithAdsButton, nextChapterButton, previousChapterButton, skipButton));
     fields.Action("OnChangeChapter", &DungeonInforPopup::OnChangeChapter);
@@ -95,7 +95,7 @@ void DungeonInforPopup::Init(const Dungeon& shownDungeon) {
 
 void DungeonInforPopup::ShowKeys() {
     const bool hasKey = dungeon->key->Quantity() > 0;
-    dungeon->key->ShowOn(*keyAmountText);
+    dungeon->key->ShowOn(*keyAmountText, *keys);
     startWithKeyButton->SetActive(hasKey);
     startWithAdsButton->SetActive(!hasKey);
     if (hasKey) return;

@@ -8,6 +8,7 @@ namespace game {
 class ButtonStatus;
 class Dungeon;
 class RewardObject;
+class UIStatus;
 class UnlockCondition;
 
 class SkipDungeonButton : public GameComponent {
@@ -63,6 +64,7 @@ private:
     Handle<Node> rewardsTransformParent;
     Template<RewardObject> rewardObjectTemplate;
     Handle<Text> titleText, descriptionText, keyAmountText, chapterIndexText, numberAdsText;
+    Handle<UIStatus> keys;
     Handle<Image> keyIconImage;
     Handle<Button> startWithKeyButton, nextChapterButton, previousChapterButton;
     Handle<ButtonStatus> startWithAdsButton;
