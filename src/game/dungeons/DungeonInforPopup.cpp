@@ -12,14 +12,6 @@
 #include "game/unlocks/UnlockCondition.h"
 
 namespace game {
-namespace {
-
-void SetBrowsable(Button& button, bool browsable) {
-    button.SetInteractable(browsable);
-    button.GetComponent<Image>()->color = browsable ? Color::White() : Color::Grey(150.0f / 255);
-}
-
-} // namespace
 
 void SkipDungeonButton::Describe(Fields& fields) {
     fields.Required(NAMED(unlockCondition, buttonStatus, skipConditionLocalizedString));
@@ -67,6 +59,7 @@ void DungeonInforPopup::Describe(Fields& fields) {
     fields.Required(NAMED(titleText, descriptionText, keyAmountText, keys, chapterIndexText, numberAdsText));
     fields.Required(
         NAMED(startWithKeyButton, startWithAdsButton, nextChapterButton, previousChapterButton, skipButton));
+    fields.Required(NAMED(arrowColor, closedArrowColor));
     fields.Action("OnChangeChapter", &DungeonInforPopup::OnChangeChapter);
     fields.Action("StartDungeonWithKey", &DungeonInforPopup::StartDungeonWithKey);
     fields.Action("StartDungeonWithAds", &DungeonInforPopup::StartDungeonWithAds);
@@ -91,6 +84,11 @@ void DungeonInforPopup::Init(const Dungeon& shownDungeon) {
     EventBus::StartListening(dungeon->key->KeyChangeEvent(), this, &DungeonInforPopup::ShowKeys);
     ShowKeys();
     OnChangeChapter(0);
+}
+
+void DungeonInforPopup::SetBrowsable(Button& arrow, bool browsable) const {
+    arrow.SetInteractable(browsable);
+    arrow.GetComponent<Image>()->color = browsable ? arrowColor : closedArrowColor;
 }
 
 void DungeonInforPopup::ShowKeys() {

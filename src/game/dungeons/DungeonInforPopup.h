@@ -57,6 +57,8 @@ public:
 private:
     void ShowKeys();
     void StartDungeon();
+    /// A previous or next chapter button, greyed while it leads nowhere.
+    void SetBrowsable(Button& arrow, bool browsable) const;
 
     const Dungeon* dungeon = nullptr;
     int chapter = 0;
@@ -67,6 +69,7 @@ private:
     Handle<UIStatus> keys;
     Handle<Image> keyIconImage;
     Handle<Button> startWithKeyButton, nextChapterButton, previousChapterButton;
+    Color arrowColor, closedArrowColor; ///< Of an arrow's button.
     Handle<ButtonStatus> startWithAdsButton;
     Handle<SkipDungeonButton> skipButton;
 };
