@@ -61,6 +61,7 @@ void CardPopup::Describe(Fields& fields) {
     face.Describe(fields);
     copies.Describe(fields);
     fields.Required(NAMED(titleBar, cardNameText, cardTierText, nextCardButton, previousCardButton));
+    arrowColors.Describe(fields);
     fields.Required(NAMED(portrait, upgradeSound));
 }
 
@@ -93,8 +94,8 @@ void CardPopup::UpdateUI() {
         cardTierText->SetTerm(tier->tierLocalizedString);
         cardTierText->color = tier->tierColor;
     }
-    EnableArrow(*previousCardButton, TileIndex() > 0);
-    EnableArrow(*nextCardButton, TileIndex() + 1 < std::ssize(Page().tiles));
+    EnableArrow(*previousCardButton, TileIndex() > 0, arrowColors);
+    EnableArrow(*nextCardButton, TileIndex() + 1 < std::ssize(Page().tiles), arrowColors);
 }
 
 void CardPopup::Celebrate() {

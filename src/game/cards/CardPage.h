@@ -75,6 +75,7 @@ private:
     Handle<Text> cardTierText;
     Handle<Button> nextCardButton;
     Handle<Button> previousCardButton;
+    ArrowColors arrowColors;
     Handle<Animator> portrait; ///< Has the clip "Upgrade".
     Clip upgradeSound;
 };

@@ -4,11 +4,6 @@
 #include "game/cards/SkillCard.h"
 
 namespace game {
-namespace {
-constexpr Color UNOPENED_ICON = Color::Grey(0.45f);
-constexpr Color DISABLED_ARROW = Color::Grey(150.0f / 255);
-} // namespace
-
 void ShowLevel(Text& text, int level) {
     text.SetParameter("x", std::to_string(level + 1));
 }
@@ -23,19 +18,23 @@ void ShowProgress(Text& text, Slider& bar, std::optional<CardProgress> progress,
     }
 }
 
-void EnableArrow(Button& arrow, bool enabled) {
+void ArrowColors::Describe(Fields& fields) {
+    fields.Required(NAMED(arrowColor, closedArrowColor));
+}
+
+void EnableArrow(Button& arrow, bool enabled, const ArrowColors& colors) {
     arrow.SetInteractable(enabled);
     for (Image* image : arrow.GetNode().GetComponentsInChildren<Image>())
-        image->color = enabled ? Color::White() : DISABLED_ARROW;
+        image->color = enabled ? colors.arrowColor : colors.closedArrowColor;
 }
 
 void CardFace::Describe(Fields& fields) {
-    fields.Required(NAMED(iconImage, tierImage, isNewCardImage, levelText));
+    fields.Required(NAMED(iconImage, tierImage, isNewCardImage, levelText, openedColor, unopenedColor));
 }
 
 void CardFace::Show(const Card& card, bool isNew) const {
     iconImage->sprite = card.iconSprite;
-    iconImage->color = tierImage->color = card.Opened() ? Color::White() : UNOPENED_ICON;
+    iconImage->color = tierImage->color = card.Opened() ? openedColor : unopenedColor;
     if (const CardTierInfor* tier = CARD_SYSTEM->GetCardTierInfor(card)) tierImage->sprite = tier->tierSprite;
     isNewCardImage->SetActive(isNew && card.Opened());
     ShowLevel(*levelText, card.Level());

@@ -11,8 +11,15 @@ class SkillCard;
 void ShowLevel(Text& text, int level);
 /// "3/5" on a bar, or `topTerm` on one filled to `topFill` when there is no next step.
 void ShowProgress(Text& text, Slider& bar, std::optional<CardProgress> progress, const Term& topTerm, float topFill);
-/// A previous or next button, grey while it leads nowhere.
-void EnableArrow(Button& arrow, bool enabled);
+/// The tints of a previous or next button's images: while it leads somewhere, and while it leads nowhere.
+struct ArrowColors {
+    void Describe(Fields& fields);
+
+    Color arrowColor, closedArrowColor;
+};
+
+/// A previous or next button, greyed while it leads nowhere.
+void EnableArrow(Button& arrow, bool enabled, const ArrowColors& colors);
 
 /// A card's picture and level on the backdrop of its tier.
 struct CardFace {
@@ -24,6 +31,7 @@ struct CardFace {
     Handle<Image> tierImage;
     Handle<Node> isNewCardImage;
     Handle<Text> levelText;
+    Color openedColor, unopenedColor; ///< Of the picture and its backdrop.
 };
 
 /// What only a skill card has: its stars, and a lock while it is not opened.

@@ -52,9 +52,9 @@ void DungeonKey::Spend(std::int64_t amount, Text*, const std::string&) {
     SetQuantity(Quantity() - std::clamp<std::int64_t>(amount, 0, Quantity()));
 }
 
-void DungeonKey::ShowOn(Text& text) const {
+void DungeonKey::ShowOn(Text& text, UIStatus& status) const {
     text.SetText(fmt::format("{}/{}", Quantity(), dailyAmount.GetCalculatedValue()));
-    text.color = UIStatus::TextColor(Quantity() > 0);
+    status.Init(Quantity() > 0);
 }
 
 void DungeonChapterInfor::Describe(Fields& fields) {

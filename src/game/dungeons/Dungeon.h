@@ -11,6 +11,7 @@ class Ally;
 class BaseAlly;
 class Enemy;
 class Map;
+class UIStatus;
 class UnlockCondition;
 
 /// At midnight the count becomes the daily amount, whatever it was.
@@ -26,8 +27,8 @@ public:
 
     /// The bus event that tells of a new count.
     std::string KeyChangeEvent() const { return fmt::format("OnDungeon{}KeyChange", dungeonId); }
-    /// As "2/3", in red when none is left.
-    void ShowOn(Text& text) const;
+    /// As "2/3", with the off look of `status` when none is left.
+    void ShowOn(Text& text, UIStatus& status) const;
 
     int dungeonId = 0;
     ModifiableValue<std::int64_t> dailyAmount;

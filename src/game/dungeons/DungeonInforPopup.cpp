@@ -12,14 +12,6 @@
 #include "game/unlocks/UnlockCondition.h"
 
 namespace game {
-namespace {
-
-void SetBrowsable(Button& button, bool browsable) {
-    button.SetInteractable(browsable);
-    button.GetComponent<Image>()->color = browsable ? Color::White() : Color::Grey(150.0f / 255);
-}
-
-} // namespace
 
 void SkipDungeonButton::Describe(Fields& fields) {
     fields.Required(NAMED(unlockCondition, buttonStatus, skipConditionLocalizedString));
@@ -64,9 +56,10 @@ void SkipDungeonPopup::Skip(const std::string& placement) {
 void DungeonInforPopup::Describe(Fields& fields) {
     BigPopup::Describe(fields);
     fields.Required(NAMED(maxNumberOfEnter, rewardsTransformParent, rewardObjectTemplate, keyIconImage));
-    fields.Required(NAMED(titleText, descriptionText, keyAmountText, chapterIndexText, numberAdsText));
+    fields.Required(NAMED(titleText, descriptionText, keyAmountText, keys, chapterIndexText, numberAdsText));
     fields.Required(
         NAMED(startWithKeyButton, startWithAdsButton, nextChapterButton, previousChapterButton, skipButton));
+    fields.Required(NAMED(arrowColor, closedArrowColor));
     fields.Action("OnChangeChapter", &DungeonInforPopup::OnChangeChapter);
     fields.Action("StartDungeonWithKey", &DungeonInforPopup::StartDungeonWithKey);
     fields.Action("StartDungeonWithAds", &DungeonInforPopup::StartDungeonWithAds);
@@ -93,9 +86,14 @@ void DungeonInforPopup::Init(const Dungeon& shownDungeon) {
     OnChangeChapter(0);
 }
 
+void DungeonInforPopup::SetBrowsable(Button& arrow, bool browsable) const {
+    arrow.SetInteractable(browsable);
+    arrow.GetComponent<Image>()->color = browsable ? arrowColor : closedArrowColor;
+}
+
 void DungeonInforPopup::ShowKeys() {
     const bool hasKey = dungeon->key->Quantity() > 0;
-    dungeon->key->ShowOn(*keyAmountText);
+    dungeon->key->ShowOn(*keyAmountText, *keys);
     startWithKeyButton->SetActive(hasKey);
     startWithAdsButton->SetActive(!hasKey);
     if (hasKey) return;

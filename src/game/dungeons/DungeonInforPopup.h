@@ -8,6 +8,7 @@ namespace game {
 class ButtonStatus;
 class Dungeon;
 class RewardObject;
+class UIStatus;
 class UnlockCondition;
 
 class SkipDungeonButton : public GameComponent {
@@ -56,6 +57,8 @@ public:
 private:
     void ShowKeys();
     void StartDungeon();
+    /// A previous or next chapter button, greyed while it leads nowhere.
+    void SetBrowsable(Button& arrow, bool browsable) const;
 
     const Dungeon* dungeon = nullptr;
     int chapter = 0;
@@ -63,8 +66,10 @@ private:
     Handle<Node> rewardsTransformParent;
     Template<RewardObject> rewardObjectTemplate;
     Handle<Text> titleText, descriptionText, keyAmountText, chapterIndexText, numberAdsText;
+    Handle<UIStatus> keys;
     Handle<Image> keyIconImage;
     Handle<Button> startWithKeyButton, nextChapterButton, previousChapterButton;
+    Color arrowColor, closedArrowColor; ///< Of an arrow's button.
     Handle<ButtonStatus> startWithAdsButton;
     Handle<SkipDungeonButton> skipButton;
 };

@@ -5,6 +5,7 @@
 #include "game/dungeons/DungeonState.h"
 #include "game/ui/GameStateController.h"
 #include "game/ui/PopupController.h"
+#include "game/ui/UIStatus.h"
 #include "game/unlocks/UnlockCondition.h"
 
 namespace game {
@@ -13,7 +14,7 @@ constexpr float SECONDS_BETWEEN_TILES = 0.03f;
 }
 
 void DungeonTypeUI::Describe(Fields& fields) {
-    fields.Required(NAMED(dungeonLock, dungeonOpen, backgroundImage, keyIconImage, dungeonNameText, keyAmountText,
+    fields.Required(NAMED(dungeonLock, dungeonOpen, backgroundImage, keyIconImage, dungeonNameText, keyAmountText, keys,
                           timelineOpenText));
     fields.Action("OpenDungeonPopup", &DungeonTypeUI::OpenDungeonPopup);
 }
@@ -41,7 +42,7 @@ void DungeonTypeUI::Init(const Dungeon& shownDungeon, float revealDelay) {
 }
 
 void DungeonTypeUI::ShowKeys() {
-    dungeon->key->ShowOn(*keyAmountText);
+    dungeon->key->ShowOn(*keyAmountText, *keys);
 }
 
 void DungeonTypeUI::OpenDungeonPopup() {

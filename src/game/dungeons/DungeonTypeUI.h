@@ -6,6 +6,7 @@
 namespace game {
 
 class Dungeon;
+class UIStatus;
 
 class DungeonTypeUI : public GameComponent {
 public:
@@ -25,6 +26,7 @@ private:
     Handle<Image> keyIconImage;
     Handle<Text> dungeonNameText;
     Handle<Text> keyAmountText;
+    Handle<UIStatus> keys;
     Handle<Text> timelineOpenText;
 };
 

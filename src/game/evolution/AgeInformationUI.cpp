@@ -8,7 +8,6 @@
 namespace game {
 namespace {
 
-constexpr float NEXT_AGE_BRIGHTNESS = 0.4f;
 constexpr float PUNCH_SECONDS = 0.5f;
 constexpr float SHINE_LAG = 0.1f; ///< After the punch begins.
 constexpr float SHINE_SECONDS = 1.2f;
@@ -33,6 +32,7 @@ void AgeInformationPopup::Init(const Age& age, const Node& boxTransform) {
 void AgeInformationUI::Describe(Fields& fields) {
     fields.Required(NAMED(rewardObjectTemplate, rewardsTransform, ageImage, topLine, bottomLine, openPopupButton,
                           ageNameText, battleIdText));
+    fields.Required(NAMED(reachedAgeColor, nextAgeColor, laterAgeColor));
     fields.Action("OnOpenAgeInformationPopup", &AgeInformationUI::OnOpenAgeInformationPopup);
 }
 
@@ -41,7 +41,7 @@ void AgeInformationUI::Init(const Age& shownAge) {
     const int stepsAhead = age->id - DATA->CurrentAge();
     GetNode().name = fmt::format("Age{}", age->id);
     ageImage->sprite = age->icon;
-    ageImage->color = Color::Grey(stepsAhead <= 0 ? 1 : stepsAhead == 1 ? NEXT_AGE_BRIGHTNESS : 0);
+    ageImage->color = stepsAhead <= 0 ? reachedAgeColor : stepsAhead == 1 ? nextAgeColor : laterAgeColor;
     topLine->SetActive(age->id != DATA->TimelineInUse().LastAge());
     bottomLine->SetActive(age->id != 0);
     Utilities::SetGrayscale(*topLine, stepsAhead > 0);

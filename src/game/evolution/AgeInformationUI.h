@@ -36,6 +36,7 @@ private:
     Template<RewardObject> rewardObjectTemplate;
     Handle<Node> rewardsTransform;
     Handle<Image> ageImage;
+    Color reachedAgeColor, nextAgeColor, laterAgeColor; ///< Of the picture.
     Handle<Image> topLine, bottomLine;
     Handle<Button> openPopupButton;
     Handle<Text> ageNameText;

@@ -12,13 +12,10 @@
 #include "game/stats/ModifierController.h"
 
 namespace game {
-namespace {
-constexpr Vec2 FOCUS_OFFSET{0, -145};
-} // namespace
 
 void MasteryState::Describe(Fields& fields) {
     State::Describe(fields);
-    fields.Required(NAMED(nodeObjects, nodeObjectsGroupScrollRect, masteryNodeInfor));
+    fields.Required(NAMED(nodeObjects, nodeObjectsGroupScrollRect, focusOffset, masteryNodeInfor));
     fields.Check(!nodeObjects.empty(), "nodeObjects", "at least one is needed");
     fields.Required(NAMED(upgradingObject, maxLevelObject, maxPreviousMasteriesObject));
     fields.Required(NAMED(upgradeLevelButton, skipTimeButton, completeUpgradeButton));
@@ -38,7 +35,7 @@ void MasteryState::OnShown() {
         remaining > 0 ? StartCounterTime(selection, remaining) : selection.node->OnUpgradeLevel();
     }
     UpdateUI(selection);
-    Utilities::FocusOnItemInScrollRect(*nodeObjectsGroupScrollRect, selection.GetNode(), FOCUS_OFFSET);
+    Utilities::FocusOnItemInScrollRect(*nodeObjectsGroupScrollRect, selection.GetNode(), focusOffset);
     MODIFIER_CONTROLLER->CheckModifierChanges();
 }
 

@@ -54,6 +54,7 @@ private:
     Handle<Node> upgradingObject, maxLevelObject, maxPreviousMasteriesObject;
     Handle<MasteryNodeInfor> masteryNodeInfor;
     Handle<ScrollView> nodeObjectsGroupScrollRect;
+    Vec2 focusOffset{0}; ///< From the selected tile to the point that the view is centred on.
     Handle<UpgradeMasteryNodeLevelButton> upgradeLevelButton;
     Handle<SkipTimeMasteryNodeButton> skipTimeButton;
     Handle<CompleteUpgradeMasteryNodeLevelButton> completeUpgradeButton;

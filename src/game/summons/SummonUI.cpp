@@ -45,6 +45,7 @@ void SummonProbabilityPopup::Describe(Fields& fields) {
     BigPopup::Describe(fields);
     fields.Required(NAMED(summonProbabilityElementUITemplate, tierProbabilityTransform, itemProbabilityTransform));
     fields.Required(NAMED(levelText, nextLevelButton, previousLevelButton));
+    arrowColors.Describe(fields);
     fields.Action("OnChangeLevel", &SummonProbabilityPopup::OnChangeLevel);
 }
 
@@ -57,8 +58,8 @@ void SummonProbabilityPopup::Init(int id) {
     const int lastLevel = int(tiers.front()->probabilityPerLevels.size()) - 1;
     tmpId = std::clamp(id, 0, lastLevel);
     ShowLevel(*levelText, tmpId);
-    EnableArrow(*previousLevelButton, tmpId > 0);
-    EnableArrow(*nextLevelButton, tmpId < lastLevel);
+    EnableArrow(*previousLevelButton, tmpId > 0, arrowColors);
+    EnableArrow(*nextLevelButton, tmpId < lastLevel, arrowColors);
 
     tierProbabilityTransform->DestroyChildren();
     for (const CardTierInfor* tier : tiers)

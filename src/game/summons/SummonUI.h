@@ -1,6 +1,7 @@
 /// The shop's summon panel, and the popups that explain its chances and its insurance.
 #pragma once
 
+#include "game/cards/CardWidgets.h"
 #include "game/ui/Popup.h"
 
 namespace game {
@@ -47,6 +48,7 @@ private:
     Handle<Text> levelText;
     Handle<Node> tierProbabilityTransform, itemProbabilityTransform;
     Handle<Button> nextLevelButton, previousLevelButton;
+    ArrowColors arrowColors;
     int tmpId = 0; ///< The level shown.
 };
 

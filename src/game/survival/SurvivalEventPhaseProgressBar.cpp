@@ -5,18 +5,18 @@
 namespace game {
 namespace {
 constexpr float STRIP_EASE_SECONDS = 1;
-constexpr float CURRENT_NODE_SCALE = 1.2f;
 } // namespace
 
 void SurvivalEventPhaseNode::Describe(Fields& fields) {
-    fields.Required(NAMED(normalWave, bossWave, backgroundImage, waveIdText));
+    fields.Required(NAMED(normalWave, bossWave, backgroundImage, waveIdText, waveIdColor, completedWaveIdColor));
+    fields.Required(NAMED(currentScale));
 }
 
 void SurvivalEventPhaseNode::UpdateStatus(bool completed, bool current, bool boss) {
     backgroundImage->sprite = boss ? bossWave : normalWave;
     backgroundImage->grey = completed;
-    waveIdText->color = completed ? Color::Grey(124.0f / 255) : Color::White();
-    if (const float scale = current ? CURRENT_NODE_SCALE : 1; GetNode().scale.x != scale)
+    waveIdText->color = completed ? completedWaveIdColor : waveIdColor;
+    if (const float scale = current ? currentScale : 1; GetNode().scale.x != scale)
         tween::Scale(GetNode(), scale, STRIP_EASE_SECONDS);
 }
 

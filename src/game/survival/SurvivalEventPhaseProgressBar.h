@@ -15,6 +15,8 @@ public:
 private:
     Sprite normalWave, bossWave;
     Handle<Image> backgroundImage;
+    Color waveIdColor, completedWaveIdColor;
+    float currentScale = 1; ///< Of the node of the current phase.
 };
 
 class SurvivalEventPhaseProgressBar : public GameComponent {

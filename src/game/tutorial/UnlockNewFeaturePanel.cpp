@@ -8,7 +8,6 @@
 
 namespace game {
 namespace {
-constexpr Color LOCKED_ICON = Color::Grey(0.4f);
 constexpr float SHAKE_SECONDS = 0.867f;
 constexpr float BURST_SECONDS = 0.8f;
 constexpr float FLIGHT_SECONDS = 0.5f;
@@ -16,6 +15,7 @@ constexpr float FLIGHT_SECONDS = 0.5f;
 
 void UnlockNewFeaturePanel::Describe(Fields& fields) {
     fields.Required(NAMED(backdrop, ribbon, unlockSkeleton, newFeatureIconImage, unlockedText, unlockSfx));
+    fields.Required(NAMED(lockedIconColor, unlockedIconColor));
 }
 
 void UnlockNewFeaturePanel::Init(const UnlockCondition& condition, bool emitsEvent) {
@@ -31,13 +31,13 @@ void UnlockNewFeaturePanel::Init(const UnlockCondition& condition, bool emitsEve
 Routine UnlockNewFeaturePanel::Reveal() {
     ribbon->SetActive(false);
     unlockedText->SetActive(false);
-    newFeatureIconImage->color = LOCKED_ICON;
+    newFeatureIconImage->color = lockedIconColor;
     unlockSkeleton->SetAnimation(0, "vibrate", false);
     co_await WaitRealtime(SHAKE_SECONDS);
 
     AUDIO->PlaySfx(unlockSfx);
     unlockSkeleton->SetAnimation(0, "unlock", false);
-    newFeatureIconImage->color = Color::White();
+    newFeatureIconImage->color = unlockedIconColor;
     for (Node* node : {&newFeatureIconImage->GetNode(), ribbon.Get(), &unlockedText->GetNode()}) {
         node->SetActive(true);
         tween::PunchScale(*node, 0.2f, 0.5f, 7).Unscaled();

@@ -28,6 +28,7 @@ private:
     Handle<Node> ribbon;
     Handle<Skeleton> unlockSkeleton;
     Handle<Image> newFeatureIconImage;
+    Color lockedIconColor, unlockedIconColor; ///< Of the icon, while it shakes and once it is unlocked.
     Handle<Text> unlockedText;
     Clip unlockSfx;
 };

@@ -14,16 +14,17 @@
 namespace game {
 namespace {
 
-struct TabLook {
-    float iconY, iconScale, extraWidth;
-};
-constexpr TabLook SELECTED{60, 1.1f, 160}, UNSELECTED{-10, 0.8f, 0};
 constexpr float SWITCH_SECONDS = 0.15f;
 
 } // namespace
 
+void MainNavigationButton::TabLook::Describe(Fields& fields) {
+    fields.Required(NAMED(iconY, iconScale, extraWidth));
+}
+
 void MainNavigationButton::Describe(Fields& fields) {
     fields.Required(NAMED(id, layoutElement, background, iconImage, lockImage, label, onSprite, panel));
+    fields.Required(NAMED(selectedLook, unselectedLook));
     fields.Optional(NAMED(offSprite));
     fields.Action("OnClick", &MainNavigationButton::OnClick);
 }
@@ -33,7 +34,7 @@ void MainNavigationButton::OnClick() {
 }
 
 void MainNavigationButton::ShowSelected(bool selected, bool animated) {
-    const TabLook& look = selected ? SELECTED : UNSELECTED;
+    const TabLook& look = selected ? selectedLook : unselectedLook;
     background->sprite = selected ? onSprite : offSprite;
     label->SetActive(selected);
     Node& icon = iconImage->GetNode();

@@ -26,10 +26,18 @@ public:
     Handle<MainGamePanel> panel;
 
 private:
+    /// Where the icon stands, its scale, and the width that the tab takes before the rest of the bar is shared.
+    struct TabLook {
+        void Describe(Fields& fields);
+
+        float iconY = 0, iconScale = 1, extraWidth = 0;
+    };
+
     Handle<LayoutElement> layoutElement;
     Handle<Image> background;
     Handle<Node> label; ///< Shown on the selected tab.
     Sprite onSprite, offSprite;
+    TabLook selectedLook, unselectedLook;
 };
 
 class GameStateController : public Singleton<GameStateController> {

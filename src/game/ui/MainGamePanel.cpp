@@ -7,17 +7,21 @@
 
 namespace game {
 namespace {
-constexpr Color LOCKED_LABEL = Color::Grey(0.6f);
 constexpr float SLIDE_SECONDS = 0.2f;
 } // namespace
 
 void NavigationButton::Describe(Fields& fields) {
-    fields.Required(NAMED(id, nameLocalizedString, stateNameText, lockImage));
+    fields.Required(NAMED(id, nameLocalizedString, stateNameText, lockImage, unlockedColor, lockedColor));
     fields.Action("OnClick", &NavigationButton::OnClick);
 }
 
 void NavigationButton::OnClick() {
     GetNode().GetComponentInParents<MainGamePanel>()->OnClickNavigationButton(id);
+}
+
+void NavigationButton::ShowUnlocked(bool unlocked) {
+    stateNameText->color = unlocked ? unlockedColor : lockedColor;
+    lockImage->SetActive(!unlocked);
 }
 
 void MainGamePanel::Describe(Fields& fields) {
@@ -33,8 +37,7 @@ void MainGamePanel::OnUpdateNavigationBar() {
     if (states.size() < 2) return;
     for (int i = 0; i < std::ssize(states); ++i) {
         const bool unlocked = states[i]->IsUnlocked();
-        navigationButtons[i]->stateNameText->color = unlocked ? Color::White() : LOCKED_LABEL;
-        navigationButtons[i]->lockImage->SetActive(!unlocked);
+        navigationButtons[i]->ShowUnlocked(unlocked);
         if (unlocked) states[i]->SetActive(i == currentStateId);
     }
     ForceLayout();

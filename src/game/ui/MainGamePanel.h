@@ -11,11 +11,16 @@ public:
     void Describe(Fields& fields) override;
     void Boot() override { stateNameText->SetTerm(nameLocalizedString); }
     void OnClick();
+    /// Colours the label as a page that is open or locked, and shows the lock.
+    void ShowUnlocked(bool unlocked);
 
     int id = 0;
     Term nameLocalizedString;
     Handle<Text> stateNameText;
     Handle<Image> lockImage;
+
+private:
+    Color unlockedColor, lockedColor; ///< Of the label.
 };
 
 class MainGamePanel : public GameComponent {

@@ -5,12 +5,14 @@
 namespace game {
 
 void UIStatus::Describe(Fields& fields) {
-    fields.Optional(NAMED(image, onSprite, offSprite, text));
+    fields.Optional(NAMED(image, onSprite, offSprite, text, onTextColor, offTextColor));
+    if (fields.IsBinding())
+        fields.Check(!text || (onTextColor && offTextColor), "text", "needs an onTextColor and an offTextColor");
 }
 
 void UIStatus::Init(bool isOn) {
     if (image) image->sprite = isOn ? onSprite : offSprite;
-    if (text) text->color = TextColor(isOn);
+    if (text) text->color = *(isOn ? onTextColor : offTextColor);
 }
 
 void ButtonStatus::Describe(Fields& fields) {

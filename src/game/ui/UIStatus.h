@@ -9,14 +9,13 @@ class UIStatus : public GameComponent {
 public:
     void Describe(Fields& fields) override;
     virtual void Init(bool isOn);
-    /// White when on, red when off.
-    static Color TextColor(bool isOn) { return isOn ? Color::White() : Color{1, 38.0f / 255, 38.0f / 255}; }
 
     Handle<Image> image;
     Handle<Text> text;
 
 private:
     Sprite onSprite, offSprite;
+    std::optional<Color> onTextColor, offTextColor; ///< Given with `text`.
 };
 
 class ButtonStatus : public UIStatus {

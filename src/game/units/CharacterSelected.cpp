@@ -6,8 +6,6 @@
 namespace game {
 namespace {
 
-constexpr float ABOVE_HEALTH_BAR = 0.08f;
-
 float ToHundredths(float value) {
     return float(std::nearbyint(double(value) * 100) / 100);
 }
@@ -23,7 +21,7 @@ CharacterSelected& CharacterSelected::Spawn(const Character& character) const {
 void CharacterSelected::Init(const Character& character) {
     const float height = belowIconDefaultSize.y * character.width / belowIconDefaultSize.x;
     belowIcon->GetNode().size = Vec2(ToHundredths(character.width), ToHundredths(height)) * PIXELS_PER_UNIT;
-    aboveIcon->SetPosition(character.healthBar->Position() + Vec2(0, ABOVE_HEALTH_BAR));
+    aboveIcon->SetPosition(character.healthBar->Position() + aboveHealthBar);
 }
 
 } // namespace game

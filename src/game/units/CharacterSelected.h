@@ -9,7 +9,9 @@ class Character;
 
 class CharacterSelected : public GameComponent {
 public:
-    void Describe(Fields& fields) override { fields.Required(NAMED(belowIconDefaultSize, belowIcon, aboveIcon)); }
+    void Describe(Fields& fields) override {
+        fields.Required(NAMED(belowIconDefaultSize, aboveHealthBar, belowIcon, aboveIcon));
+    }
 
     /// Called on the template.
     CharacterSelected& Spawn(const Character& character) const;
@@ -19,6 +21,7 @@ private:
     void Init(const Character& character);
 
     Vec2 belowIconDefaultSize{1}; ///< Only its proportions count.
+    Vec2 aboveHealthBar{0};       ///< From the health bar to the arrow, in units.
     Handle<Image> belowIcon;
     Handle<Node> aboveIcon;
 };
