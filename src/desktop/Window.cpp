@@ -73,8 +73,10 @@ struct Window::Native {
 };
 
 Window::Window(const std::string& title) {
-    // SDL reports the first finger as the left mouse button, and SIGINT and SIGTERM as SDL_QUIT.
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    // Fingers and the mouse are read from their own events, and a copy that SDL makes of one as the other is
+    // ignored, so nothing is pressed twice. SDL reports SIGINT and SIGTERM as SDL_QUIT.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     native = std::make_unique<Native>();
@@ -164,6 +166,19 @@ platform::InputEvent Window::PointerEvent(Kind kind, int x, int y) const {
     return {kind, x * density, y * density};
 }
 
+std::optional<platform::InputEvent> Window::FingerEvent(const SDL_TouchFingerEvent& touch) {
+    if (touch.touchId == SDL_MOUSE_TOUCHID) return std::nullopt;
+    const std::pair id{touch.touchId, touch.fingerId};
+    if (touch.type == SDL_FINGERDOWN && !finger) finger = id;
+    if (finger != id) return std::nullopt;
+    if (touch.type == SDL_FINGERUP) finger.reset();
+    const Kind kind = touch.type == SDL_FINGERDOWN ? Kind::PointerDown
+                      : touch.type == SDL_FINGERUP ? Kind::PointerUp
+                                                   : Kind::PointerMove;
+    const platform::PixelRect area = SafeArea();
+    return platform::InputEvent{kind, touch.x * area.width, touch.y * area.height};
+}
+
 std::vector<platform::InputEvent> Window::Poll() {
     std::vector<platform::InputEvent> events;
     const auto change = [&](bool& state, bool value, Kind kind) {
@@ -173,16 +188,25 @@ std::vector<platform::InputEvent> Window::Poll() {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         switch (event.type) {
         case SDL_QUIT: events.push_back({Kind::Quit}); break;
-        case SDL_MOUSEMOTION: events.push_back(PointerEvent(Kind::PointerMove, event.motion.x, event.motion.y)); break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID) break;
+            events.push_back(PointerEvent(Kind::PointerMove, event.motion.x, event.motion.y));
+            break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            if (event.button.button != SDL_BUTTON_LEFT) break;
+            if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID) break;
             events.push_back(PointerEvent(event.button.state == SDL_PRESSED ? Kind::PointerDown : Kind::PointerUp,
                                           event.button.x, event.button.y));
             break;
         case SDL_MOUSEWHEEL:
+            if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
             events.push_back(PointerEvent(Kind::Wheel, event.wheel.mouseX, event.wheel.mouseY));
             events.back().wheel = event.wheel.preciseY;
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            if (auto touch = FingerEvent(event.tfinger)) events.push_back(std::move(*touch));
             break;
         case SDL_TEXTINPUT: events.push_back({.kind = Kind::Text, .text = event.text.text}); break;
         case SDL_KEYDOWN:
@@ -192,10 +216,13 @@ std::vector<platform::InputEvent> Window::Poll() {
             switch (event.window.event) {
             case SDL_WINDOWEVENT_FOCUS_LOST: change(focused, false, Kind::FocusLost); break;
             case SDL_WINDOWEVENT_FOCUS_GAINED: change(focused, true, Kind::FocusGained); break;
-            case SDL_WINDOWEVENT_MINIMIZED: change(minimized, true, Kind::Paused); break;
+            case SDL_WINDOWEVENT_HIDDEN: hidden = true; break;
+            case SDL_WINDOWEVENT_SHOWN: hidden = minimized = false; break;
+            case SDL_WINDOWEVENT_MINIMIZED: minimized = true; break;
             case SDL_WINDOWEVENT_MAXIMIZED:
-            case SDL_WINDOWEVENT_RESTORED: change(minimized, false, Kind::Resumed); break;
+            case SDL_WINDOWEVENT_RESTORED: minimized = false; break;
             }
+            change(away, hidden || minimized, hidden || minimized ? Kind::Paused : Kind::Resumed);
             break;
         }
     }

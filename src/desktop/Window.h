@@ -5,6 +5,11 @@
 #include "platform/Input.h"
 
 #include <chrono>
+#include <cstdint>
+#include <optional>
+#include <utility>
+
+struct SDL_TouchFingerEvent;
 
 namespace desktop {
 
@@ -32,13 +37,19 @@ private:
 
     /// Takes window coordinates, which on a dense screen are larger than pixels.
     platform::InputEvent PointerEvent(platform::InputEvent::Kind kind, int x, int y) const;
+    /// The first finger down is the pointer until it lifts; the others are not followed.
+    std::optional<platform::InputEvent> FingerEvent(const SDL_TouchFingerEvent& touch);
 
     std::unique_ptr<Native> native;
     std::chrono::nanoseconds framePeriod{};
     std::chrono::steady_clock::time_point frameDue;
     bool clippedAway = false; ///< SDL takes an empty clip for no clip at all.
+    /// The touch device and finger that act as the pointer.
+    std::optional<std::pair<std::int64_t, std::int64_t>> finger;
     bool focused = true;
-    bool minimized = false;
+    /// Hidden or minimised, the app is in the background and paused. Another window in front only takes the focus:
+    /// the game is still in view and plays on, and pausing would end the session at every change of window.
+    bool hidden = false, minimized = false, away = false;
 };
 
 } // namespace desktop

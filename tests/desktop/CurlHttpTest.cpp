@@ -1,6 +1,7 @@
 #include "desktop/CurlHttp.h"
 #include "support/LoopbackServer.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <future>
@@ -66,6 +67,32 @@ TEST_F(Curl, FailuresHaveNoStatusAndAReason) {
     for (const HttpRequest& request : failing)
         for (const HttpResponse& response : {SendAndWait(request), http.Fetch(request)})
             EXPECT_TRUE(response.status == 0 && response.body.empty() && !response.error.empty()) << request.url;
+}
+
+TEST_F(Curl, OnlyHttpAndHttpsWithACheckedCertificateAreSent) {
+    const LoopbackServer selfSigned(Answer, LoopbackServer::Scheme::SelfSignedHttps);
+    const std::string ftp = "ftp" + server.Url().substr(4);
+    const struct {
+        std::string url;
+        const char* reason;
+    } refused[] = {
+        {selfSigned.Url() + "/echo", "certificate"},
+        {server.Url() + "/moved?to=" + selfSigned.Url() + "/echo", "certificate"},
+        {ftp + "/echo", "protocol"},
+        {server.Url() + "/moved?to=" + ftp + "/echo", "protocol"},
+        {"file:///etc/hostname", "protocol"},
+        {"FILE:///etc/hostname", "protocol"},
+        {server.Url() + "/moved?to=file:///etc/hostname", "protocol"},
+    };
+    for (const auto& [url, reason] : refused) {
+        const HttpRequest request{.url = url, .timeout = 10s}; // Bounds a hang should the scheme get through.
+        for (const HttpResponse& response : {SendAndWait(request), http.Fetch(request)}) {
+            EXPECT_EQ(response.status, 0) << url;
+            EXPECT_THAT(response.error, testing::HasSubstr(reason)) << url;
+        }
+    }
+    EXPECT_TRUE(selfSigned.Requests().empty());
+    EXPECT_TRUE(server.Requests("/echo").empty());
 }
 
 TEST_F(Curl, OfflineNothingLeavesAndARetryWaitsForTheNextPoll) {

@@ -5,6 +5,8 @@
 #include "desktop/Window.h"
 #include "support/Scratch.h"
 
+#include <SDL.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,11 +15,18 @@
 #include <csignal>
 #include <thread>
 
+namespace platform {
+void PrintTo(InputEvent::Kind kind, std::ostream* out) {
+    *out << "kind " << static_cast<int>(kind);
+}
+} // namespace platform
+
 namespace desktop {
 namespace {
 
 using platform::Bitmap;
 using platform::Vertex;
+using Kind = platform::InputEvent::Kind;
 using Rgb = std::array<int, 3>;
 
 Rgb ColorAt(const Bitmap& bitmap, int x, int y) {
@@ -188,7 +197,142 @@ TEST(Window, ATerminationSignalAsksToQuit) {
     support::ScratchVariable driver("SDL_VIDEODRIVER", "dummy"), renderer("SDL_RENDER_DRIVER", "software");
     Window window("test");
     std::raise(SIGTERM);
-    EXPECT_EQ(std::ranges::count(window.Poll(), platform::InputEvent::Kind::Quit, &platform::InputEvent::kind), 1);
+    EXPECT_EQ(std::ranges::count(window.Poll(), Kind::Quit, &platform::InputEvent::kind), 1);
+}
+
+/// SDL's events as a window receives them, and what the game is told of them.
+class WindowEvents : public testing::Test {
+protected:
+    using Told = std::tuple<Kind, int, int, std::string>;
+
+    static SDL_Event Mouse(Uint32 type, int x, int y, Uint32 which = 0, Uint8 button = SDL_BUTTON_LEFT) {
+        SDL_Event event{type};
+        if (type == SDL_MOUSEMOTION)
+            event.motion = {.type = type, .which = which, .x = x, .y = y};
+        else
+            event.button = {.type = type,
+                            .which = which,
+                            .button = button,
+                            .state = Uint8(type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED),
+                            .x = x,
+                            .y = y};
+        return event;
+    }
+
+    /// At a point in window pixels.
+    SDL_Event Finger(Uint32 type, SDL_FingerID finger, int x, int y, SDL_TouchID touch = 3) const {
+        const platform::PixelRect area = window.SafeArea();
+        SDL_Event event{type};
+        event.tfinger = {.type = type,
+                         .touchId = touch,
+                         .fingerId = finger,
+                         .x = float(x) / area.width,
+                         .y = float(y) / area.height};
+        return event;
+    }
+
+    static SDL_Event Key(SDL_Keycode key, Uint16 modifiers = KMOD_NONE) {
+        SDL_Event event{SDL_KEYDOWN};
+        event.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {.sym = key, .mod = modifiers}};
+        return event;
+    }
+
+    static SDL_Event Typed(const char* text) {
+        SDL_Event event{SDL_TEXTINPUT};
+        SDL_strlcpy(event.text.text, text, sizeof event.text.text);
+        return event;
+    }
+
+    static SDL_Event Changed(SDL_WindowEventID change) {
+        SDL_Event event{SDL_WINDOWEVENT};
+        event.window = {.type = SDL_WINDOWEVENT, .event = Uint8(change)};
+        return event;
+    }
+
+    std::vector<Told> Tell(const std::vector<SDL_Event>& happened) {
+        for (SDL_Event event : happened) SDL_PushEvent(&event);
+        std::vector<Told> told;
+        for (const platform::InputEvent& event : window.Poll())
+            told.emplace_back(event.kind, std::lround(event.x), std::lround(event.y), event.text);
+        return told;
+    }
+
+    WindowEvents() { window.Poll(); } // The window's own opening events.
+
+    support::ScratchVariable driver{"SDL_VIDEODRIVER", "dummy"}, renderer{"SDL_RENDER_DRIVER", "software"};
+    Window window{"test"};
+};
+
+TEST_F(WindowEvents, AFingerIsThePointerAndNothingIsToldTwice) {
+    const Told down{Kind::PointerDown, 30, 40, ""}, move{Kind::PointerMove, 60, 90, ""},
+        up{Kind::PointerUp, 60, 90, ""};
+    const struct {
+        const char* what;
+        std::vector<SDL_Event> happened;
+        std::vector<Told> told;
+    } cases[] = {
+        {"a click",
+         {Mouse(SDL_MOUSEMOTION, 60, 90), Mouse(SDL_MOUSEBUTTONDOWN, 30, 40), Mouse(SDL_MOUSEBUTTONUP, 60, 90),
+          Mouse(SDL_MOUSEBUTTONDOWN, 30, 40, 0, SDL_BUTTON_RIGHT)},
+         {move, down, up}},
+        {"a tap",
+         {Finger(SDL_FINGERDOWN, 1, 30, 40), Finger(SDL_FINGERMOTION, 1, 60, 90), Finger(SDL_FINGERUP, 1, 60, 90)},
+         {down, move, up}},
+        {"a second finger",
+         {Finger(SDL_FINGERDOWN, 1, 30, 40), Finger(SDL_FINGERDOWN, 2, 5, 5), Finger(SDL_FINGERMOTION, 2, 6, 6),
+          Finger(SDL_FINGERDOWN, 1, 7, 7, 4), Finger(SDL_FINGERMOTION, 1, 60, 90), Finger(SDL_FINGERUP, 2, 6, 6),
+          Finger(SDL_FINGERUP, 1, 7, 7, 4), Finger(SDL_FINGERUP, 1, 60, 90)},
+         {down, move, up}},
+        {"a mouse made of a finger",
+         {Finger(SDL_FINGERDOWN, 1, 30, 40), Mouse(SDL_MOUSEBUTTONDOWN, 30, 40, SDL_TOUCH_MOUSEID),
+          Mouse(SDL_MOUSEMOTION, 60, 90, SDL_TOUCH_MOUSEID), Mouse(SDL_MOUSEBUTTONUP, 60, 90, SDL_TOUCH_MOUSEID),
+          Finger(SDL_FINGERUP, 1, 30, 40)},
+         {down, {Kind::PointerUp, 30, 40, ""}}},
+        {"a finger made of the mouse",
+         {Mouse(SDL_MOUSEBUTTONDOWN, 30, 40), Finger(SDL_FINGERDOWN, 0, 30, 40, SDL_MOUSE_TOUCHID),
+          Finger(SDL_FINGERUP, 0, 30, 40, SDL_MOUSE_TOUCHID), Mouse(SDL_MOUSEBUTTONUP, 60, 90)},
+         {down, up}},
+    };
+    for (const auto& [what, happened, told] : cases) EXPECT_EQ(Tell(happened), told) << what;
+}
+
+TEST_F(WindowEvents, TextIsTypedOrPastedAndKeysEdit) {
+    ASSERT_EQ(SDL_SetClipboardText("gift code\n"), 0);
+    EXPECT_THAT(Tell({Typed("é"), Key(SDLK_v), Key(SDLK_v, KMOD_LCTRL), Key(SDLK_INSERT, KMOD_RSHIFT), Key(SDLK_INSERT),
+                      Key(SDLK_BACKSPACE), Key(SDLK_RETURN), Key(SDLK_KP_ENTER), Key(SDLK_a, KMOD_CTRL)}),
+                testing::ElementsAre(Told{Kind::Text, 0, 0, "é"}, Told{Kind::Text, 0, 0, "gift code\n"},
+                                     Told{Kind::Text, 0, 0, "gift code\n"}, Told{Kind::Backspace, 0, 0, ""},
+                                     Told{Kind::Enter, 0, 0, ""}, Told{Kind::Enter, 0, 0, ""}));
+    ASSERT_EQ(SDL_SetClipboardText(""), 0);
+    EXPECT_THAT(Tell({Key(SDLK_v, KMOD_RCTRL)}), testing::IsEmpty()) << "an empty clipboard pastes nothing";
+}
+
+TEST_F(WindowEvents, HiddenOrMinimisedIsAPauseAndFocusAloneIsNot) {
+    const Told paused{Kind::Paused, 0, 0, ""}, resumed{Kind::Resumed, 0, 0, ""}, lost{Kind::FocusLost, 0, 0, ""},
+        gained{Kind::FocusGained, 0, 0, ""};
+    const struct {
+        const char* what;
+        std::vector<SDL_WindowEventID> happened;
+        std::vector<Told> told;
+    } cases[] = {
+        {"minimised and restored, as X11 tells it",
+         {SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_RESTORED,
+          SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_FOCUS_GAINED},
+         {paused, lost, resumed, gained}},
+        {"minimised and maximised", {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_MAXIMIZED}, {paused, resumed}},
+        {"shown before restored", {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_SHOWN}, {paused, resumed}},
+        {"hidden", {SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN}, {paused, resumed}},
+        {"hidden and restored, so still away", {SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_RESTORED}, {paused}},
+        {"then shown", {SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_RESTORED}, {resumed}},
+        {"another window in front",
+         {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED},
+         {lost, gained}},
+    };
+    for (const auto& [what, happened, told] : cases) {
+        std::vector<SDL_Event> events;
+        for (SDL_WindowEventID change : happened) events.push_back(Changed(change));
+        EXPECT_EQ(Tell(events), told) << what;
+    }
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-/// A real HTTP server on 127.0.0.1 that records what it receives.
+/// A real HTTP server on 127.0.0.1 that records what it receives, plain or behind TLS.
 #pragma once
 
 #include <chrono>
@@ -35,11 +35,16 @@ public:
     /// Runs on the server's threads, one call at a time.
     using Handler = std::function<Response(const Request&)>;
 
+    enum class Scheme {
+        Http,
+        SelfSignedHttps, ///< With a certificate made for the server, which no one has signed.
+    };
+
     /// Listens on a free port. Without a handler every request gets an empty 200.
-    explicit LoopbackServer(Handler handler = {});
+    explicit LoopbackServer(Handler handler = {}, Scheme scheme = Scheme::Http);
     ~LoopbackServer();
 
-    /// "http://127.0.0.1:PORT", with no slash at the end.
+    /// "http://127.0.0.1:PORT" or "https://127.0.0.1:PORT", with no slash at the end.
     std::string Url() const;
     void SetHandler(Handler handler);
 
