@@ -37,7 +37,6 @@ public:
     std::string_view AnimationName(int track) const;
     /// For the Describe of a component above this one: fails the load unless the rig has that animation.
     void RequireAnimation(const Fields& fields, std::string_view name) const;
-    const Rig& GetRig() const { return *rig; }
 
     bool HasSkin(std::string_view name) const;
 

@@ -62,7 +62,6 @@ Blueprint& Blueprints::TemplateFor(const Data& reference) {
 const Data& Blueprints::TemplateFile(const Data& name) {
     const Data* file = GameData().FindYaml("templates/" + name.Text() + ".yaml");
     if (!file) name.Fail("no template named " + name.text);
-    usedTemplates.insert(name.text);
     return *file;
 }
 

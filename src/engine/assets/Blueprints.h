@@ -4,7 +4,6 @@
 #include "engine/assets/Data.h"
 #include "engine/scene/Component.h"
 
-#include <set>
 #include <unordered_map>
 
 namespace engine {
@@ -22,9 +21,6 @@ public:
     /// A tree with its fields set and no hook run.
     static std::unique_ptr<Node> Build(Blueprint& blueprint);
 
-    /// The template files that have been loaded or extended so far.
-    const std::set<std::string>& UsedTemplates() const { return usedTemplates; }
-
 private:
     struct Unbound {
         Component* component;
@@ -39,7 +35,6 @@ private:
     static void Bind(const std::vector<Unbound>& unbound);
 
     std::unordered_map<const Data*, Blueprint> blueprints;
-    std::set<std::string> usedTemplates;
 };
 
 } // namespace engine
