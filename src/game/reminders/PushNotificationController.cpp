@@ -2,6 +2,7 @@
 
 #include "game/calendars/DailyRewardPopup.h"
 #include "game/core/DataController.h"
+#include "game/core/Pref.h"
 #include "game/core/TimeController.h"
 #include "game/dungeons/Dungeon.h"
 #include "game/ui/PopupController.h"
@@ -82,7 +83,7 @@ void PushNotificationController::PlanKeyMail() const {
 }
 
 void PushNotificationController::PlanFreeGems() const {
-    if (SecondsToToday(FREE_GEMS_TIME) < 0 || Prefs().GetInt("Number_Of_Times_Received_Gem_Free") != 0)
+    if (SecondsToToday(FREE_GEMS_TIME) < 0 || Pref<int>("Number_Of_Times_Received_Gem_Free").Get() != 0)
         SendNotification(freeGemShopPushNotificationInfor, SecondsToNext(FREE_GEMS_TIME));
 }
 
