@@ -1,4 +1,5 @@
-/// A colour with straight alpha, each part 0 to 1. In data: "#rrggbb", "#rrggbbaa" or a name from data/colors.yaml.
+/// A colour with straight alpha, each part 0 to 1. In data: "#rrggbb", "#rrggbbaa" or the name of a colour that the
+/// game's list of colours defines.
 #pragma once
 
 #include <optional>

@@ -10,7 +10,7 @@ namespace game {
 
 void UseSkillCardButton::Describe(Fields& fields) {
     fields.Required(NAMED(skillSelectedObject, unselectSkillObject, button, iconImage, cooldownTimeImage,
-                          cooldownTimeText, stackAmountText));
+                          cooldownTimeText, stackAmountText, chargedShade, emptyShade));
     fields.Action("OnClickUseSkill", &UseSkillCardButton::OnClickUseSkill);
 }
 
@@ -29,7 +29,7 @@ void UseSkillCardButton::UpdateStackAmount(int amount) {
     stackAmountText->SetActive(stackAmount > 0 && skillCard->StackAmount() > 1);
     Utilities::ShowQuantity(*stackAmountText, stackAmount);
     button->SetInteractable(stackAmount > 0);
-    cooldownTimeImage->color = Color::Grey(stackAmount > 0 ? 0.7f : 0.4f);
+    cooldownTimeImage->color = stackAmount > 0 ? chargedShade : emptyShade;
 }
 
 void UseSkillCardButton::OnClickUseSkill() {

@@ -10,11 +10,12 @@ class SkillCard;
 /// Follows a dragged card over the field, and turns red where it cannot be dropped.
 class PreviewSkillCardObject : public GameComponent {
 public:
-    void Describe(Fields& fields) override { fields.Required(NAMED(spriteRenderer)); }
-    void SetStatus(bool status) { spriteRenderer->color = status ? Color::White() : Color{1, 0, 0}; }
+    void Describe(Fields& fields) override { fields.Required(NAMED(spriteRenderer, droppableColor, blockedColor)); }
+    void SetStatus(bool status) { spriteRenderer->color = status ? droppableColor : blockedColor; }
 
 private:
     Handle<Image> spriteRenderer;
+    Color droppableColor, blockedColor;
 };
 
 class UseSkillCardButton : public GameComponent {
@@ -51,6 +52,7 @@ private:
     Handle<Node> skillSelectedObject, unselectSkillObject;
     Handle<Button> button;
     Handle<Image> iconImage, cooldownTimeImage;
+    Color chargedShade, emptyShade; ///< Of the cooldown's picture, with charges left and without.
     Handle<Text> cooldownTimeText, stackAmountText;
 
     bool canDrag = false;
