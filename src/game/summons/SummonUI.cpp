@@ -44,7 +44,7 @@ void SummonProbabilityElementUI::Init(const Sprite& icon, const Term& content, c
 void SummonProbabilityPopup::Describe(Fields& fields) {
     BigPopup::Describe(fields);
     fields.Required(NAMED(summonProbabilityElementUITemplate, tierProbabilityTransform, itemProbabilityTransform));
-    fields.Required(NAMED(levelText, nextLevelButton, previousLevelButton));
+    fields.Required(NAMED(levelText, nextLevelButton, previousLevelButton, kindColor));
     arrowColors.Describe(fields);
     fields.Action("OnChangeLevel", &SummonProbabilityPopup::OnChangeLevel);
 }
@@ -68,7 +68,7 @@ void SummonProbabilityPopup::Init(int id) {
     itemProbabilityTransform->DestroyChildren();
     for (const CardsFollowTier& group : tiers.front()->cardsFollowTiers)
         Instantiate(*summonProbabilityElementUITemplate, *itemProbabilityTransform)
-            .Init(group.sprite, group.localizedString, Color::White(), group.probability);
+            .Init(group.sprite, group.localizedString, kindColor, group.probability);
 }
 
 } // namespace game

@@ -49,7 +49,8 @@ private:
     Handle<Node> tierProbabilityTransform, itemProbabilityTransform;
     Handle<Button> nextLevelButton, previousLevelButton;
     ArrowColors arrowColors;
-    int tmpId = 0; ///< The level shown.
+    Color kindColor; ///< Of the rows by kind of card.
+    int tmpId = 0;   ///< The level shown.
 };
 
 class SummonInsurancePopup : public BigPopup {};
