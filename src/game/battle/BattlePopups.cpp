@@ -6,6 +6,7 @@
 #include "game/battle/BattleState.h"
 #include "game/core/DataController.h"
 #include "game/core/SceneTransitionController.h"
+#include "game/items/OwedPayout.h"
 #include "game/items/Resource.h"
 #include "game/ui/GameStateController.h"
 
@@ -33,10 +34,11 @@ void PayoutPopup::CollectCoins(int multiply) {
     if (std::exchange(collecting, true)) return;
     x2CoinButton->SetInteractable(false);
     exitButton->SetInteractable(false);
-    // The coins are paid even if something has cleared the popups away meanwhile.
-    SCENE_TRANSITION->LoadScene("Game", [self = Handle(this), item = currency, source = sourcePlacement,
-                                         amount = Utilities::Multiply(coinsCollected, multiply)] {
-        item->Add(amount, self ? &self->x2CoinButton->GetNode() : nullptr, nullptr, {}, source);
+    // Owed from this frame, so that a quit during the fade cannot lose it; it flies in once "Game" is back, even if
+    // something has cleared the popups away meanwhile.
+    OwedPayout::Owe(*currency, Utilities::Multiply(coinsCollected, multiply), sourcePlacement);
+    SCENE_TRANSITION->LoadScene("Game", [self = Handle(this), item = currency] {
+        OwedPayout::Pay(*item, self ? &self->x2CoinButton->GetNode() : nullptr);
         if (self) self->Close();
     });
 }

@@ -6,6 +6,7 @@
 #include "game/chests/BattleChest.h"
 #include "game/core/Utilities.h"
 #include "game/dungeons/Dungeon.h"
+#include "game/items/OwedPayout.h"
 #include "game/items/Resource.h"
 #include "game/mastery/MasteryNode.h"
 #include "game/notices/InAppUpdateController.h"
@@ -24,7 +25,7 @@ constexpr int TARGET_FRAME_RATE = 60;
 void DataController::Describe(Fields& fields) {
     fields.Required(NAMED(limitedTimeline, timelines, dungeons, preBattleUpgrades));
     fields.Check(!timelines.empty(), "timelines", "at least one is needed");
-    fields.Required(NAMED(items, coin, gem, enhancementPotion, purpleTicket));
+    fields.Required(NAMED(items, payoutCurrencies, coin, gem, enhancementPotion, purpleTicket));
     fields.Required(NAMED(playProgressUnlockConditions, masteryUnlockConditions, unlockConditionsShowPanel));
     fields.Required(NAMED(masteryNodes));
     fields.Required(NAMED(dayLocalizedString, hourLocalizedString, minuteLocalizedString, secondLocalizedString));
@@ -38,6 +39,7 @@ void DataController::Start() {
     ApplyAppSettings();
     // "Game" does not wait for the remote configuration, which may never come.
     LoadDocuments(LocalDocument);
+    OwedPayout::PayLeftOver(payoutCurrencies);
 }
 
 void DataController::ApplyAppSettings() const {

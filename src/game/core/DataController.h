@@ -108,6 +108,7 @@ public:
     Handle<Node> loadingStatusCanvas; ///< Covers the screen while the account or the cloud is being asked.
 
     std::vector<Item*> items;
+    std::vector<Item*> payoutCurrencies; ///< What the result popups pay once "Game" has loaded again.
     std::vector<Timeline*> timelines;
     std::vector<Dungeon*> dungeons;
     std::vector<PreBattleUpgrade*> preBattleUpgrades;

@@ -1,5 +1,6 @@
 #include "game/dungeons/DungeonResultPopups.h"
 
+#include "engine/ui/Layout.h"
 #include "game/core/DataController.h"
 #include "game/core/SceneTransitionController.h"
 #include "game/dungeons/Dungeon.h"
@@ -19,11 +20,16 @@ void DungeonWinPopup::Describe(Fields& fields) {
 void DungeonWinPopup::Init(int dungeonId, int dungeonChapter) {
     exitButton->SetInteractable(false);
     rewardsTransformParent->DestroyChildren();
-    for (const ItemStack& reward : DATA->dungeons.at(dungeonId)->chaptersInfor.at(dungeonChapter)->rewards) {
-        RewardObject& tile = Instantiate(*rewardObjectTemplate, *rewardsTransformParent);
-        tile.Init(reward, true, false);
-        tile.AfterRealtime(OPEN_SECONDS, [&tile, &reward] { reward.Grant(&tile.GetNode(), "dungeon_win"); });
+    const std::vector<ItemStack>& rewards = DATA->dungeons.at(dungeonId)->chaptersInfor.at(dungeonChapter)->rewards;
+    std::vector<RewardObject*> tiles;
+    for (const ItemStack& reward : rewards) {
+        tiles.push_back(&Instantiate(*rewardObjectTemplate, *rewardsTransformParent));
+        tiles.back()->Init(reward, true, false);
     }
+    // Paid in the frame of the win, with the spent key and the next chapter, so that no quit can come between;
+    // the icons leave from the tiles where the layout puts them.
+    ForceLayout();
+    for (std::size_t k = 0; k < rewards.size(); ++k) rewards[k].Grant(&tiles[k]->GetNode(), "dungeon_win");
     AfterRealtime(SECONDS_BEFORE_LEAVING, [this] { exitButton->SetInteractable(true); });
 }
 

@@ -11,7 +11,7 @@ class DungeonWinPopup : public BigPopup {
 public:
     void Describe(Fields& fields) override;
 
-    /// Pays the chapter's rewards once the popup has opened.
+    /// Pays the chapter's rewards at once and shows them as collected.
     void Init(int dungeonId, int dungeonChapter);
     void OnCollect();
 

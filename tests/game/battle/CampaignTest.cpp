@@ -122,6 +122,28 @@ TEST_F(CampaignTest, LeavingPaysNothingAndTheSmallestPayoutIsTwelve) {
     EXPECT_EQ(TextOf("CoinCounter/QuantityText"), "12");
 }
 
+TEST_F(CampaignTest, ACollectedPayoutIsPaidOnceWhetherTheReloadComesOrTheGameIsLeftBefore) {
+    StartGame();
+    for (const bool doubled : {false, true}) {
+        for (const bool quit : {true, false}) {
+            SCOPED_TRACE(fmt::format("doubled {}, quit {}", doubled, quit));
+            DATA->coin->SetQuantity(0);
+            Fight();
+            Damage(*BATTLE->baseAlly, 1);
+            Play("until LosePopup/ExitButton\nwait 0.6");
+            if (doubled)
+                Play("tap LosePopup/X2CoinButton\nuntil AdFinishButton\ntap AdFinishButton");
+            else
+                Play("tap LosePopup/ExitButton");
+            quit ? Restart() : Wait(2.5);
+            const std::int64_t paid = doubled ? 24 : 12;
+            EXPECT_EQ(DATA->coin->Quantity(), paid);
+            Restart();
+            EXPECT_EQ(DATA->coin->Quantity(), paid);
+        }
+    }
+}
+
 TEST_F(CampaignTest, FromTheSixthBattleAnAdGivesTheFoodOf25SecondsOnce) {
     Play("set Food_Production_Level 16\nset Number_Of_Time_Play_Battle 4"); // Half a unit a second.
     StartGame();

@@ -64,6 +64,24 @@ TEST_F(DungeonTest, OnlyTheBossWinsItsDungeonAndOnlyTheNewestChapterUnlocksAnoth
     Play("expect Dungeon_0_Chapter 2");
 }
 
+TEST_F(DungeonTest, AWinStoresItsRewardsWithTheSpentKeyAndTheNextChapterBeforeAnyQuit) {
+    StartGame();
+    const std::int64_t keys = At(0).key->Quantity();
+    std::vector<std::int64_t> before;
+    for (const ItemStack& reward : At(0).chaptersInfor[0]->rewards) before.push_back(reward.item->Quantity());
+    Open(0);
+    Enter(0).at(0)->Die();
+    ASSERT_TRUE(player->WaitUntil([] { return IsShown("DungeonWinPopup"); }, 1));
+    Restart(); // Before the popup has finished opening.
+
+    const std::vector<ItemStack>& rewards = At(0).chaptersInfor[0]->rewards;
+    ASSERT_FALSE(rewards.empty());
+    for (std::size_t k = 0; k < rewards.size(); ++k)
+        EXPECT_EQ(rewards[k].item->Quantity(), before[k] + rewards[k].Amount()) << rewards[k].item->id;
+    EXPECT_EQ(At(0).key->Quantity(), keys - 1);
+    Play("expect Dungeon_0_Chapter 1\nexpect Dungeon_0_Chapter_0_Completed 1");
+}
+
 TEST_F(DungeonTest, ALostBattleCostsNothingAndCannotBeWonAfterwards) {
     StartGame();
     const std::int64_t keys = At(1).key->Quantity();

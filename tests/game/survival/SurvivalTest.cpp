@@ -122,6 +122,16 @@ TEST_F(SurvivalTest, ALossStandsAndPaysTheSmallestPayoutTwiceForAnAd) {
     Play("wait 3\nexpect SurvivalEventCoin \"24\"");
 }
 
+TEST_F(SurvivalTest, APayoutDoubledByAnAdIsKeptByAQuitBeforeTheReload) {
+    StartRun();
+    BATTLE->baseAlly->Die();
+    Play("until SurvivalEventLosePopup\nwait 0.7\ntap X2CoinButton\nuntil AdFinishButton\ntap AdFinishButton");
+    Restart();
+    Play("expect SurvivalEventCoin \"24\"");
+    Restart();
+    Play("expect SurvivalEventCoin \"24\"");
+}
+
 TEST_F(SurvivalTest, AnUpgradeCannotBeBoughtPastItsTable) {
     Play("set SurvivalEventCoin \"1000\"\nset Survival_Damage_Level 8\ntap SurvivalButton\nwait 0.7");
     Play("tap DamageUpgrade/UpgradeButton");
