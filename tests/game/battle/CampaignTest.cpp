@@ -1,3 +1,4 @@
+#include "game/battle/BattlePopups.h"
 #include "game/battle/BattleState.h"
 #include "game/battle/BattleUI.h"
 #include "game/campaign/Timeline.h"
@@ -9,6 +10,7 @@
 #include "game/units/BaseUnit.h"
 #include "game/units/Enemy.h"
 #include "support/GameTest.h"
+#include "support/Services.h"
 
 #include <nlohmann/json.hpp>
 
@@ -133,6 +135,21 @@ TEST_F(CampaignTest, AfterTheResultNoKillOrCoinIsCounted) {
     Play("expect Daily_Mission_Progress_Kill_Enemies \"1\"");
     Collect("LosePopup");
     EXPECT_EQ(DATA->coin->Quantity(), coins);
+}
+
+TEST_F(CampaignTest, AResultIsCollectedAndItsLevelEndReportedOnce) {
+    StartGame();
+    Fight();
+    Damage(*BATTLE->baseEnemy, 1);
+    Play("until WinPopup/ExitButton\nwait 0.6");
+    WinPopup& popup = *NodeNamed("WinPopup").GetComponent<WinPopup>();
+    const std::int64_t coins = GAME_STATE->battleState->coinsCollected;
+    popup.CollectCoinsFree();
+    popup.CollectCoins(2); // A doubling ad that completes during the reload.
+    popup.CollectCoinsFree();
+    Wait(3);
+    EXPECT_EQ(DATA->coin->Quantity(), coins);
+    EXPECT_EQ(std::ranges::count(support::HostedEvents(), "level_end level_name=0_0"), 1);
 }
 
 TEST_F(CampaignTest, LeavingPaysNothingAndTheSmallestPayoutIsTwelve) {
