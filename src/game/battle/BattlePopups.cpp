@@ -56,12 +56,13 @@ void BattleResultPopup::Open() {
 }
 
 void BattleResultPopup::CollectCoinsFree() {
-    if (IsClosing()) return;
+    if (IsClosing() || Collecting()) return;
     CollectCoins(1);
     ADS->ShowInterstitial({}, result + "_collect_x1_coin");
 }
 
 void BattleResultPopup::CollectCoins(int multiply) {
+    if (Collecting()) return;
     FIREBASE_SERVICE->LogLevelEnd(DATA->CurrentTimeline(), GAME_STATE->battleState->battleIdChoose);
     PayoutPopup::CollectCoins(multiply);
 }

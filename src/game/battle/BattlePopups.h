@@ -17,6 +17,8 @@ public:
 protected:
     /// Never less than the smallest payout. The placements name the doubling ad and the source of the coins.
     void Offer(Item& item, std::int64_t collected, std::string doublingPlacement, std::string source);
+    /// From the first collect on: the coins are on their way, and nothing more is paid or reported.
+    bool Collecting() const { return collecting; }
 
 private:
     Handle<Text> coinsCollectedText;

@@ -31,7 +31,9 @@ namespace {
 /// The play count of a battle that has been won.
 constexpr int WON = -1;
 
+/// A kill counts only while the battle runs: a shot or a burn that ends an enemy after the result is too late.
 void CountKill(const RecurringEventSteps& steps) {
+    if (!BATTLE->IsInProgress()) return;
     steps.Take();
     DAILY_MISSION->ChangeProgressValue(DailyMission::KillEnemies, 1);
 }

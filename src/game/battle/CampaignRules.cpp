@@ -1,6 +1,7 @@
 #include "game/battle/CampaignRules.h"
 
 #include "engine/graphics/Camera.h"
+#include "game/battle/BattleController.h"
 #include "game/battle/BattleState.h"
 #include "game/items/Item.h"
 #include "game/loot/ItemDrop.h"
@@ -15,6 +16,7 @@ void LootCoin::Init(Unit& unit, Stat& amountStat) {
 }
 
 void LootCoin::SpawnCoinDrop(Vec2 startPos, std::int64_t coinAmount) const {
+    if (!BATTLE->IsInProgress()) return; // The result popup has already shown what it pays.
     BattleState& page = *GAME_STATE->battleState;
     DropInto(page.coinsCollected, *page.coinsCollectedText, startPos, coinAmount);
 }

@@ -67,7 +67,8 @@ void TimeController::GetRealDateTimeFromAPI() {
 void TimeController::ReadAnswer(const std::string& body) {
     const auto reply = nlohmann::json::parse(body, nullptr, false);
     const auto field = reply.find("datetime");
-    const auto answer = field != reply.end() && field->is_string() ? ParseDateTime(*field) : std::nullopt;
+    const TimeData data{field != reply.end() && field->is_string() ? field->get<std::string>() : ""};
+    const auto answer = ParseDateTime(data.datetime);
     if (!answer) return LogWarning("The world-time service's answer holds no time");
     _currentDateTime = answer;
     answerUptime = Platform().clock->Uptime();

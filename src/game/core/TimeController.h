@@ -8,7 +8,7 @@ namespace game {
 class TimeController : public SingletonPersistent<TimeController> {
 public:
     void Describe(Fields& fields) override;
-    void Start() override { GetRealDateTimeFromAPI(); }
+    void Start() override { BeginTimeFetch(); }
     void OnAppPause(bool paused) override;
 
     /// The device's clock serves until the first answer.
@@ -25,6 +25,8 @@ public:
     void HoldPause(const Component& holder);
     void ReleasePause(const Component& holder);
 
+    /// The first ask of the world-time service, at start.
+    void BeginTimeFetch() { GetRealDateTimeFromAPI(); }
     /// Does nothing while no host is set.
     void GetRealDateTimeFromAPI();
     /// The date at the start of the text and the first time of day in it, as local time.
@@ -33,6 +35,11 @@ public:
     float speedUpScale = 1; ///< The time scale of a battle while the speed-up runs.
 
 private:
+    /// The world-time service's reply; every other field of it is ignored.
+    struct TimeData {
+        std::string datetime;
+    };
+
     void ReadAnswer(const std::string& body);
 
     std::optional<DateTime> _currentDateTime;

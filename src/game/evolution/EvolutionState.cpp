@@ -23,7 +23,7 @@ void EvolutionState::Describe(Fields& fields) {
     fields.Required(
         NAMED(ageInformationUIGroup, ageInformationUIGroupScrollRect, ageInformationUITemplate, focusOffset));
     fields.Required(NAMED(currentAgeBackground, timelineNameText, evolveButton, priceToEvolveText, evolveSfx));
-    fields.Required(NAMED(travelToNextTimelineButton, travelToNextTimelineText));
+    fields.Required(NAMED(travelToNextTimelineButton, travelToNextTimelineText, journeyCompleteText));
     fields.Required(NAMED(travelToNextTimelineLocalizedString1, travelToNextTimelineLocalizedString2));
     fields.Action("OnEvolve", &EvolutionState::OnEvolve);
     fields.Action("OnTravelToNextTimeline", &EvolutionState::OnTravelToNextTimeline);
@@ -52,7 +52,9 @@ void EvolutionState::UpdateStatus() {
         evolveButton->Init(next->costToEvolve.IsAffordable());
     }
     const bool canTravel = DATA->CanGoToNextTimeline();
-    travelToNextTimelineButton->SetActive(!next && DATA->CurrentTimeline() < DATA->limitedTimeline);
+    const bool lastTimeline = DATA->CurrentTimeline() >= DATA->limitedTimeline;
+    travelToNextTimelineButton->SetActive(!next && !lastTimeline);
+    journeyCompleteText->SetActive(!next && lastTimeline);
     travelToNextTimelineButton->Init(canTravel);
     travelToNextTimelineText->SetTerm(canTravel ? travelToNextTimelineLocalizedString1
                                                 : travelToNextTimelineLocalizedString2);

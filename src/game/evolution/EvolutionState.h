@@ -41,6 +41,7 @@ private:
     Handle<Text> timelineNameText;
     Handle<Text> priceToEvolveText;
     Handle<Text> travelToNextTimelineText;
+    Handle<Text> journeyCompleteText; ///< In place of both buttons at the last age of the last timeline.
     Handle<ButtonStatus> evolveButton;
     Handle<ButtonStatus> travelToNextTimelineButton;
     Template<AgeInformationUI> ageInformationUITemplate;

@@ -32,6 +32,9 @@ Mail ReadMail(const Json& record, const std::vector<Item*>& items) {
     Mail mail;
     mail.id = record.value("id", "");
     mail.giftCode = record.value("giftCode", "");
+    // The player's entry is compared in lower case, so a capital could never be matched.
+    if (std::ranges::any_of(mail.giftCode, [](unsigned char letter) { return std::isupper(letter) != 0; }))
+        throw std::runtime_error("gift code " + mail.giftCode + " has capitals");
     mail.content = record.value("content", "");
     mail.wayToReceiveReward = ReadWay(record.value("wayToReceiveReward", ""));
     if (mail.wayToReceiveReward != Mail::Way::Null) mail.reward = ReadReward(record.at("reward"), items);

@@ -57,8 +57,9 @@ void SettingPopup::InitLanguageList() {
 
 void SettingPopup::UpdateUidText() {
     const std::string id = FIREBASE_SERVICE->UserId();
-    const bool isWhole = !id.empty() && id.size() <= UID_CHARACTERS_SHOWN;
-    uidText->SetParameter("x", isWhole ? id : id.substr(0, UID_CHARACTERS_SHOWN) + "...");
+    std::string shown = id.substr(0, UID_CHARACTERS_SHOWN);
+    if (id.size() > UID_CHARACTERS_SHOWN) shown.append("..."); // Signed out, the id is empty and shown as such.
+    uidText->SetParameter("x", shown);
     copyUidTextButton->SetActive(!id.empty());
 }
 

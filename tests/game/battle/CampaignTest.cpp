@@ -1,3 +1,4 @@
+#include "game/battle/BattlePopups.h"
 #include "game/battle/BattleState.h"
 #include "game/battle/BattleUI.h"
 #include "game/campaign/Timeline.h"
@@ -9,6 +10,7 @@
 #include "game/units/BaseUnit.h"
 #include "game/units/Enemy.h"
 #include "support/GameTest.h"
+#include "support/Services.h"
 
 #include <nlohmann/json.hpp>
 
@@ -106,6 +108,48 @@ TEST_F(CampaignTest, ALossKeepsItsChestsAndAWinAdvancesOnce) {
     Fight();
     Damage(*BATTLE->baseEnemy, 1);
     Play("expect Play_count_0_0 -1\nexpect Current_Battle_Index 1");
+}
+
+TEST_F(CampaignTest, AfterTheResultNoKillOrCoinIsCounted) {
+    Play("set Number_Of_Time_Play_Battle 4\nset Daily_Missions_Time_Reset \"2027-03-10T00:00:00\"\n"
+         "set Daily_Missions_Id_Today \"1\"\nset Daily_Mission_Progress_Required_Kill_Enemies \"9\"");
+    SetClock("2027-03-09T10:00:00");
+    StartGame();
+    Fight({{0, 2, 0}});
+    Wait(0.5);
+    const std::vector<Enemy*> enemies = BATTLE->enemies.Snapshot<Enemy>();
+    ASSERT_EQ(enemies.size(), 2);
+    const Handle<Enemy> late = enemies[1];
+    Damage(*enemies[0], 1);
+    Damage(*BATTLE->baseEnemy, 0.25f);
+    BattleState& page = *GAME_STATE->battleState;
+    const std::int64_t coins = page.coinsCollected;
+    EXPECT_GT(coins, 12) << "more than the smallest payout";
+    Play("expect Daily_Mission_Progress_Kill_Enemies \"1\"");
+
+    Damage(*BATTLE->baseAlly, 1);
+    ASSERT_TRUE(late);
+    Damage(*late, 1); // Burning, or hit by a shot that was still in the air.
+    Damage(*BATTLE->baseEnemy, 0.25f);
+    EXPECT_EQ(page.coinsCollected, coins);
+    Play("expect Daily_Mission_Progress_Kill_Enemies \"1\"");
+    Collect("LosePopup");
+    EXPECT_EQ(DATA->coin->Quantity(), coins);
+}
+
+TEST_F(CampaignTest, AResultIsCollectedAndItsLevelEndReportedOnce) {
+    StartGame();
+    Fight();
+    Damage(*BATTLE->baseEnemy, 1);
+    Play("until WinPopup/ExitButton\nwait 0.6");
+    WinPopup& popup = *NodeNamed("WinPopup").GetComponent<WinPopup>();
+    const std::int64_t coins = GAME_STATE->battleState->coinsCollected;
+    popup.CollectCoinsFree();
+    popup.CollectCoins(2); // A doubling ad that completes during the reload.
+    popup.CollectCoinsFree();
+    Wait(3);
+    EXPECT_EQ(DATA->coin->Quantity(), coins);
+    EXPECT_EQ(std::ranges::count(support::HostedEvents(), "level_end level_name=0_0"), 1);
 }
 
 TEST_F(CampaignTest, LeavingPaysNothingAndTheSmallestPayoutIsTwelve) {

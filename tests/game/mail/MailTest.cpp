@@ -99,11 +99,13 @@ TEST_F(MailTest, AMailClaimedWhileItsAdShowsIsNotPaidAgain) {
 
 TEST_F(MailTest, AMailThatDoesNotFitIsLoggedAndLeftOut) {
     Publish({MailOf("item", {{"reward", {{"id", "Ruby"}}}}), MailOf("way", {{"wayToReceiveReward", "Post"}}),
-             MailOf("good"), MailOf("date", {{"timeEnd", "soon"}}), Json(7)});
+             MailOf("good"), MailOf("date", {{"timeEnd", "soon"}}), Json(7),
+             MailOf("capitals", {{"giftCode", "Summer"}})}); // A typed code is read in lower case.
     OpenMailbox();
     EXPECT_EQ(Rows(), "good");
-    EXPECT_EQ(log.Errors().size(), 4u);
-    for (const char* cause : {"Ruby", "Post", "soon"}) EXPECT_TRUE(log.Contains(cause)) << cause;
+    EXPECT_EQ(log.Errors().size(), 5u);
+    for (const char* cause : {"Ruby", "Post", "soon", "Summer"}) EXPECT_TRUE(log.Contains(cause)) << cause;
+    EXPECT_EQ(DATA->mailboxData.mails.size(), 1u);
 }
 
 TEST_F(MailTest, AGiftCodeRevealsItsMailOnceAndOnlyInsideItsWindow) {
