@@ -9,6 +9,7 @@
 #include "game/support/SupportCard.h"
 #include "game/support/SupportCardController.h"
 #include "game/units/Ally.h"
+#include "game/units/BaseUnit.h"
 #include "game/units/Enemy.h"
 #include "game/weapons/Weapon.h"
 #include "support/GameTest.h"
@@ -282,6 +283,19 @@ TEST_F(SkillCardTest, ASupportCardIsRevealedInAPauseAndActsOnNewUnits) {
     EXPECT_NEAR(BATTLE->allies.size(), 400 * 0.35 * 2, 70);
     make("elder_tree");
     EXPECT_FLOAT_EQ(health.Preview(), plain * 1.25f);
+}
+
+TEST_F(SkillCardTest, ACrystalMineDrawnForTheBattleHooksTheEnemyBaseThatAlreadyStands) {
+    Play("set Support_Cards_Unlocked_By_Mastery \"True\"");
+    StartGame();
+    // Leaves only the mine to draw, so that drawing none is the one other outcome.
+    SupportCard& mine = LoadAsset<SupportCard>("support/crystal_mine");
+    SUPPORT_CARD->supportCards.assign(30, &mine);
+    Play("tap BattleButton\nwait 0.3");
+    ASSERT_EQ(SupportCardController::Current(), &mine);
+    const std::int64_t before = DATA->gem->Quantity();
+    for (int i = 0; i < 400; ++i) BATTLE->baseEnemy->onDie.Emit();
+    EXPECT_NEAR(DATA->gem->Quantity() - before, 400 * 0.1 * 4, 80);
 }
 
 } // namespace
