@@ -165,6 +165,11 @@ const CardCase CARDS[] = {
          EXPECT_ABOUT(t.Factor(t.ally->scale), (std::array{1.5, 2.0, 2.0, 2.5, 2.5}[star]));
          EXPECT_ABOUT(t.ally->health.GetCalculatedBaseValue(), star >= 2 ? 4500 : 3000);
          EXPECT_ABOUT(t.Factor(t.ally->moveSpeed), star == 0 ? 0.7 : 1);
+         const std::string slower = star == 0 ? "30" : "0";
+         EXPECT_THAT(
+             t.card->GetEffectLocalizedText(),
+             testing::ContainsRegex(fmt::format(" {}%.* {}%.* {}%.* {}%", std::array{50, 100, 100, 150, 150}[star],
+                                                star >= 2 ? 350 : 200, slower, slower)));
          EXPECT_EQ(t.ally->crowdControlImmunityEffect.IsRunning(), star >= 1);
          EXPECT_EQ(t.ButtonAt(0).stackAmount, star == 4);
          t.ally->enabled = true;
