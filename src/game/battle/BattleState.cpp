@@ -17,6 +17,7 @@
 #include "game/missions/DailyMissionUI.h"
 #include "game/notices/AppRatingPopup.h"
 #include "game/notices/NewVersionPopup.h"
+#include "game/support/SupportCard.h"
 #include "game/support/SupportCardController.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/PopupController.h"
@@ -153,6 +154,11 @@ void BattleState::StartBattle() {
     BATTLE->Begin(startBattleMusic, DATA->AgeInUse().allies, ChosenAge().enemies);
     ShowPlayScreen(true);
     SUPPORT_CARD->RandomSupportCard(GetNode(), *BATTLE->battleUI->supportCardBackgroundUITransform);
+    // The bases were laid out before the card was drawn.
+    if (SupportCard* card = SupportCardController::Current()) {
+        card->Init(*BATTLE->baseAlly, BATTLE->allies, BATTLE->enemies);
+        card->Init(*BATTLE->baseEnemy, BATTLE->enemies, BATTLE->allies);
+    }
     ReportStart();
     Utilities::ShowQuantity(*coinsCollectedText, coinsCollected);
 

@@ -31,7 +31,8 @@ private:
 class BattleChestAttackBase : public BattleChest {
 public:
     void Describe(Fields& fields) override;
-    bool IsEarnedAt(float shareLeft) const override { return shareLeft <= 1 - baseHealthPercent / 100; }
+    /// The share to leave is rounded once, as the share left is, so that leaving exactly that much earns it.
+    bool IsEarnedAt(float shareLeft) const override { return shareLeft <= (100 - baseHealthPercent) / 100; }
 
 private:
     float baseHealthPercent = 100;

@@ -34,7 +34,8 @@ void BattleChestInforObject::Init(const BattleChest& chest) {
     battleChest = &chest;
     notificationIconObject->SetActive(chest.IsReady());
     Utilities::SetLocalizedText(*descriptionText, chest.descriptionLocalizedTextInfor);
-    chestButton->SetInteractable(!chest.Collected());
+    // An opened chest still shows what it held, marked collected.
+    chestButton->SetInteractable(true);
     chestSkeletonGraphic->SetAnimation(0, chest.Collected() ? "end" : chest.CanCollect() ? "idle" : "close", true);
 }
 

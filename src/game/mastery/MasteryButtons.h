@@ -43,7 +43,7 @@ public:
     int AdsAmount() const { return adsAmount.Get(); }
     void SetAdsAmount(int amount) { adsAmount.Set(amount); }
 
-    std::int64_t secondsSkipped = 0; ///< What one ad takes off an upgrade; less than this left finishes it.
+    std::int64_t secondsSkipped = 0; ///< What one ad takes off an upgrade; this much or less left finishes it.
 
 private:
     int maxAdsAmountDaily = 0;

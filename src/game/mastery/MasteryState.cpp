@@ -123,7 +123,7 @@ void MasteryState::SkipTime(MasteryNodeObject& tile) {
     if (!node.IsUpgrading()) return;
     skipTimeButton->SetAdsAmount(skipTimeButton->AdsAmount() - 1);
     const std::int64_t skipped = skipTimeButton->secondsSkipped;
-    if (node.SecondsLeft() < skipped) return Complete(tile);
+    if (node.SecondsLeft() <= skipped) return Complete(tile);
     node.SetUpgradeTime(node.UpgradeTime() - std::chrono::seconds(skipped));
     StartCounterTime(tile, node.SecondsLeft());
     UpdateUI(tile);

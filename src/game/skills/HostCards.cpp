@@ -132,11 +132,12 @@ void SkillCardGigantificationRay::Describe(Fields& fields) {
 }
 
 std::string SkillCardGigantificationRay::GetEffectLocalizedText() const {
-    return EffectText({{"a", Utilities::FloatText(growths.At(0))},
+    return EffectText({{"a", Utilities::FloatText(ByStar(growths))},
                        {"b", ValueString()},
-                       {"c", Utilities::FloatText(healthBonuses.At(0))},
-                       {"d", Utilities::FloatText(-moveSpeeds.At(0))},
-                       {"e", Utilities::FloatText(-attackSpeeds.At(0))}});
+                       {"c", Utilities::FloatText(ByStar(healthBonuses))},
+                       // Taken from zero, so that no slowdown reads 0 and not -0.
+                       {"d", Utilities::FloatText(0 - ByStar(moveSpeeds))},
+                       {"e", Utilities::FloatText(0 - ByStar(attackSpeeds))}});
 }
 
 void SkillCardGigantificationRay::Affect(Ally& host) {

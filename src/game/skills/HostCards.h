@@ -103,7 +103,7 @@ private:
     void SetSplashing(Ally& host, bool splashing);
     void OnAttackHit(Weapon* weaponAttack, Unit* unitTarget);
 
-    // Percent of the host's stats, and points of its damage taken; the text quotes those without stars.
+    // Percent of the host's stats, and points of its damage taken; the text quotes those of the current star.
     PerStar<float> growths, healthBonuses, moveSpeeds, attackSpeeds, damageTaken, weaponDamages;
     float immunitySeconds = 0; ///< Against stun and root, from one star.
     // From three stars: the enemies this near a target take this share of each blow, and a blow stuns its target

@@ -15,6 +15,10 @@ void OnAttackHitEffect::Init(Weapon* weapon, HitTarget target) {
         wielder->onSetUnitTarget.Connect(this, [this](Unit* next) { unitTarget = next; });
 }
 
+void OnAttackHitEffect::KeepTarget() {
+    if (Character* wielder = CharacterAttack()) wielder->onSetUnitTarget.Disconnect(this);
+}
+
 void OnAttackHitEffect::ResetToDefault() {
     Unbind();
 }

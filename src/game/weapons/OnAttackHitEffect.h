@@ -19,6 +19,8 @@ class OnAttackHitEffect : public WeaponAgent {
 public:
     /// From here on its target follows the wielder's. The weapon may be null.
     virtual void Init(Weapon* weapon, HitTarget target);
+    /// Stops following the wielder's target: a carrier that flies to its target acts on the one it strikes.
+    void KeepTarget();
     virtual void Active() {}
     virtual void ResetToDefault();
 

@@ -57,6 +57,7 @@ void NormalProjectile::Launch(Weapon& weapon, Unit& target) {
     Aim();
     for (Trail* trail : trailRenderers) trail->Clear();
     impact.InitEffects(&weapon, &target);
+    for (OnAttackHitEffect* effect : impact.hitEffects) effect->KeepTarget();
     Scale(CharacterAttack()->scale.GetCurrentValue());
 }
 

@@ -152,6 +152,26 @@ TEST_F(CampaignTest, AResultIsCollectedAndItsLevelEndReportedOnce) {
     EXPECT_EQ(std::ranges::count(support::HostedEvents(), "level_end level_name=0_0"), 1);
 }
 
+TEST_F(CampaignTest, AnExactShareEarnsItsChestAndAnOpenedChestShowsItsRewardsCollectedOnEveryVisit) {
+    StartGame();
+    Fight();
+    Damage(*BATTLE->baseEnemy, 0.6f); // Leaves exactly 40% of the base.
+    Damage(*BATTLE->baseAlly, 1);
+    Collect("LosePopup");
+    const BattleChest& breach = *DATA->AgeInUse().battleChests[1];
+    ASSERT_TRUE(breach.CanCollect());
+    Play("tap Chest1\nwait 0.5");
+    EXPECT_EQ(DATA->gem->Quantity(), breach.rewards[0].Amount());
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        if (visit == 1) Restart();
+        Play("tap Chest1\nuntil BattleChestInforPopup\nwait 0.3");
+        EXPECT_TRUE(IsShown("Collected"));
+        Play("tap 540 900\nwait 0.5");
+        EXPECT_FALSE(IsShown("BattleChestInforPopup"));
+    }
+}
+
 TEST_F(CampaignTest, LeavingPaysNothingAndTheSmallestPayoutIsTwelve) {
     StartGame();
     Fight();

@@ -124,6 +124,29 @@ TEST_F(MasteryTest, AnAdSkipsTenMinutesWithinTheDaysAllowance) {
     EXPECT_EQ(TextOf("AdsAmountText"), "5/5");
 }
 
+TEST_F(MasteryTest, AnAdThatLeavesNoTimeFinishesTheNodeAtOnce) {
+    // Sets the time left while the ad shows, so that the skip is granted with exactly that much to go.
+    const auto skipWith = [&](MasteryNode& node, int secondsLeft) {
+        Play("tap SkipTimeButton\nuntil AdFinishButton");
+        node.SetUpgradeTime(TIME_CONTROLLER->GetDateTimeNow() -
+                            std::chrono::seconds(node.UpgradeDuration() - secondsLeft));
+        Play("tap AdFinishButton\nwait 0.2");
+    };
+    for (const int secondsLeft : {600, 599}) {
+        MasteryNode& node = OpenUpgrading("damage_4", 900);
+        skipWith(node, secondsLeft);
+        EXPECT_EQ(node.Level(), 1) << secondsLeft;
+        EXPECT_FALSE(node.IsUpgrading()) << secondsLeft;
+        EXPECT_EQ(TextOf("CounterTimeText"), "") << secondsLeft;
+    }
+    MasteryNode& node = OpenUpgrading("damage_4", 900);
+    skipWith(node, 602);
+    EXPECT_EQ(node.Level(), 0);
+    EXPECT_TRUE(node.IsUpgrading());
+    Play("wait 2.5");
+    EXPECT_EQ(node.Level(), 1);
+}
+
 TEST_F(MasteryTest, AnAdThatOutlastsTheCountdownDoesNothingMore) {
     MasteryNode& node = OpenUpgrading("damage_1", 2);
     Play("tap SkipTimeButton");

@@ -9,6 +9,7 @@
 #include "game/support/SupportCard.h"
 #include "game/support/SupportCardController.h"
 #include "game/units/Ally.h"
+#include "game/units/BaseUnit.h"
 #include "game/units/Enemy.h"
 #include "game/weapons/Weapon.h"
 #include "support/GameTest.h"
@@ -164,6 +165,11 @@ const CardCase CARDS[] = {
          EXPECT_ABOUT(t.Factor(t.ally->scale), (std::array{1.5, 2.0, 2.0, 2.5, 2.5}[star]));
          EXPECT_ABOUT(t.ally->health.GetCalculatedBaseValue(), star >= 2 ? 4500 : 3000);
          EXPECT_ABOUT(t.Factor(t.ally->moveSpeed), star == 0 ? 0.7 : 1);
+         const std::string slower = star == 0 ? "30" : "0";
+         EXPECT_THAT(
+             t.card->GetEffectLocalizedText(),
+             testing::ContainsRegex(fmt::format(" {}%.* {}%.* {}%.* {}%", std::array{50, 100, 100, 150, 150}[star],
+                                                star >= 2 ? 350 : 200, slower, slower)));
          EXPECT_EQ(t.ally->crowdControlImmunityEffect.IsRunning(), star >= 1);
          EXPECT_EQ(t.ButtonAt(0).stackAmount, star == 4);
          t.ally->enabled = true;
@@ -282,6 +288,19 @@ TEST_F(SkillCardTest, ASupportCardIsRevealedInAPauseAndActsOnNewUnits) {
     EXPECT_NEAR(BATTLE->allies.size(), 400 * 0.35 * 2, 70);
     make("elder_tree");
     EXPECT_FLOAT_EQ(health.Preview(), plain * 1.25f);
+}
+
+TEST_F(SkillCardTest, ACrystalMineDrawnForTheBattleHooksTheEnemyBaseThatAlreadyStands) {
+    Play("set Support_Cards_Unlocked_By_Mastery \"True\"");
+    StartGame();
+    // Leaves only the mine to draw, so that drawing none is the one other outcome.
+    SupportCard& mine = LoadAsset<SupportCard>("support/crystal_mine");
+    SUPPORT_CARD->supportCards.assign(30, &mine);
+    Play("tap BattleButton\nwait 0.3");
+    ASSERT_EQ(SupportCardController::Current(), &mine);
+    const std::int64_t before = DATA->gem->Quantity();
+    for (int i = 0; i < 400; ++i) BATTLE->baseEnemy->onDie.Emit();
+    EXPECT_NEAR(DATA->gem->Quantity() - before, 400 * 0.1 * 4, 80);
 }
 
 } // namespace

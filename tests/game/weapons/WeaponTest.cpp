@@ -96,6 +96,25 @@ TEST_F(WeaponTest, ATargetStraightAboveIsHitAtOnce) {
     EXPECT_EQ(Health(enemy), 90);
 }
 
+TEST_F(WeaponTest, AProjectileSplashesRoundTheEnemyItStruckWhereverItsShooterTurns) {
+    for (const bool toBase : {false, true}) {
+        SCOPED_TRACE(toBase ? "to a base" : "to the neighbour");
+        Ally& ally = AddShooter({0, 0}, "attackSpeed: 0.5");
+        Enemy& struck = Add<Enemy>({2, 0});
+        Enemy& neighbour = Add<Enemy>({2.1f, 0});
+        const Projectile& shot = AwaitShot();
+        ASSERT_EQ(ally.unitTarget, &struck);
+        ally.enabled = false; // Nothing turns it back.
+        Unit& turnedTo = toBase ? static_cast<Unit&>(AddEnemyBase({-3, 0})) : neighbour;
+        ally.SetUnitTarget(&turnedTo);
+        AwaitArrival(shot);
+        EXPECT_EQ(Health(struck), 90);
+        EXPECT_EQ(Health(neighbour), 95);
+        for (const UnitList* side : {&BATTLE->allies, &BATTLE->enemies})
+            for (Unit* unit : side->Snapshot()) unit->Die();
+    }
+}
+
 TEST_F(WeaponTest, AProjectileNeverStrikesTheNextLifeOfItsTarget) {
     Ally& ally = AddShooter({0, 0}, "attackSpeed: 0.4");
     Set(ally.lifeSteal, 50);
