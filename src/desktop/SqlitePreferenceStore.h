@@ -14,7 +14,8 @@ namespace desktop {
 
 class SqlitePreferenceStore final : public platform::PreferenceStore {
 public:
-    /// A damaged file is moved aside and an empty one begun. Any other failure throws std::runtime_error.
+    /// A damaged file is moved aside and an empty one begun. Any other failure, and a file that takes no writes,
+    /// throws std::runtime_error.
     explicit SqlitePreferenceStore(const std::filesystem::path& profile);
     ~SqlitePreferenceStore() override;
 
@@ -25,6 +26,8 @@ private:
     /// Returns what is wrong with the file's contents, if anything.
     std::optional<std::string> Open();
     void MoveAside(const std::string& damage);
+    /// Throws std::runtime_error unless a commit goes through.
+    void CheckWritable();
 
     std::filesystem::path file;
     std::unique_ptr<SQLite::Database> database;
