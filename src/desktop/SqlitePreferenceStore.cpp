@@ -81,6 +81,7 @@ void SqlitePreferenceStore::MoveAside(const std::string& damage) {
     for (const char* suffix : {"-wal", "-shm", ""})
         if (std::filesystem::exists(file.string() + suffix))
             std::filesystem::rename(file.string() + suffix, aside + suffix);
+    damagedCopy = aside;
     platform::LogError("The saved game is damaged ({}). It is kept as {}, and a new one begins.", damage, aside);
 }
 

@@ -21,6 +21,7 @@ public:
 
     platform::PreferenceMap Load() override;
     void Commit(const platform::PreferenceChanges& changes) override;
+    std::optional<std::string> DamagedCopy() const override { return damagedCopy; }
 
 private:
     /// Returns what is wrong with the file's contents, if anything.
@@ -31,6 +32,7 @@ private:
 
     std::filesystem::path file;
     std::unique_ptr<SQLite::Database> database;
+    std::optional<std::string> damagedCopy;
 };
 
 } // namespace desktop
