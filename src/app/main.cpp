@@ -5,13 +5,19 @@
 
 #include <CLI/CLI.hpp>
 
+namespace {
+
+constexpr const char* TITLE = "Eonfront";
+
+} // namespace
+
 int main(int argc, char** argv) try {
     app::Options options;
     CLI::App parser("Eonfront, a battle game across the ages");
     options.AddTo(parser);
     CLI11_PARSE(parser, argc, argv);
 
-    desktop::Window window("Eonfront");
+    desktop::Window window(TITLE);
     desktop::SdlAudio audio;
     desktop::SystemClock clock;
     app::Eonfront game(options, {.display = &window, .input = &window, .audio = &audio, .clock = &clock});
@@ -20,5 +26,6 @@ int main(int argc, char** argv) try {
     return 0;
 } catch (const std::exception& error) {
     fmt::print(stderr, "eonfront: {}\n", error.what());
+    desktop::ShowStartFailure(TITLE, error.what());
     return 1;
 }

@@ -10,6 +10,8 @@ namespace {
 
 /// How long a commit waits for another program that is writing to the file.
 constexpr int BUSY_MILLISECONDS = 100;
+/// The keys written to see whether the file takes writes; no key of the game starts with a control character.
+constexpr std::string_view WRITE_CHECK_KEY = "\x01write check ";
 
 } // namespace
 
@@ -20,6 +22,7 @@ SqlitePreferenceStore::SqlitePreferenceStore(const std::filesystem::path& profil
         if (const auto again = Open())
             throw std::runtime_error(fmt::format("Cannot create {}: {}", file.string(), *again));
     }
+    CheckWritable();
 }
 
 SqlitePreferenceStore::~SqlitePreferenceStore() = default;
@@ -41,6 +44,32 @@ std::optional<std::string> SqlitePreferenceStore::Open() {
     }
 }
 
+void SqlitePreferenceStore::CheckWritable() {
+    // A value of each kind goes through a synced commit and is taken out again, so that a file, journal or table
+    // that takes no writes, or a disk with no room, stops the game before anything is played for nothing.
+    try {
+        SQLite::Transaction transaction(*database, SQLite::TransactionBehavior::IMMEDIATE);
+        SQLite::Statement store(*database, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)");
+        const platform::PreferenceValue kinds[] = {std::int64_t(1), 0.5, std::string("text")};
+        for (std::size_t kind = 0; kind < std::size(kinds); ++kind) {
+            store.bind(1, fmt::format("{}{}", WRITE_CHECK_KEY, kind));
+            std::visit([&](const auto& held) { store.bind(2, held); }, kinds[kind]);
+            store.exec();
+            store.reset();
+        }
+        SQLite::Statement erase(*database, "DELETE FROM prefs WHERE key >= ? AND key < ?");
+        erase.bind(1, fmt::format("{}0", WRITE_CHECK_KEY));
+        erase.bind(2, fmt::format("{}9", WRITE_CHECK_KEY));
+        erase.exec();
+        transaction.commit();
+    } catch (const SQLite::Exception& error) {
+        throw std::runtime_error(fmt::format(
+            "The game cannot be saved in {}: {}. Make the file and the folder writable and leave room on the disk, "
+            "or choose another folder with --profile.",
+            file.string(), error.what()));
+    }
+}
+
 void SqlitePreferenceStore::MoveAside(const std::string& damage) {
     // Closing would otherwise write the journal into the damaged file and delete it.
     if (database) sqlite3_db_config(database->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -52,6 +81,7 @@ void SqlitePreferenceStore::MoveAside(const std::string& damage) {
     for (const char* suffix : {"-wal", "-shm", ""})
         if (std::filesystem::exists(file.string() + suffix))
             std::filesystem::rename(file.string() + suffix, aside + suffix);
+    damagedCopy = aside;
     platform::LogError("The saved game is damaged ({}). It is kept as {}, and a new one begins.", damage, aside);
 }
 

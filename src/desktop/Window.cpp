@@ -229,4 +229,9 @@ std::vector<platform::InputEvent> Window::Poll() {
     return events;
 }
 
+void ShowStartFailure(const std::string& title, const std::string& reason) {
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), reason.c_str(), nullptr) != 0)
+        platform::LogWarning("Could not show why the game cannot start: {}", SDL_GetError());
+}
+
 } // namespace desktop

@@ -52,4 +52,8 @@ private:
     bool hidden = false, minimized = false, away = false;
 };
 
+/// Tells a player who started the game from a desktop, and so sees no terminal, why it cannot run. Does nothing
+/// where no dialog can be shown.
+void ShowStartFailure(const std::string& title, const std::string& reason);
+
 } // namespace desktop

@@ -6,7 +6,8 @@
 
 namespace engine {
 
-Preferences::Preferences() : values(Platform().preferences->Load()) {}
+Preferences::Preferences()
+    : values(Platform().preferences->Load()), damagedCopy(Platform().preferences->DamagedCopy()) {}
 
 template <class T>
 const T* Preferences::Find(std::string_view key) const {
@@ -64,9 +65,11 @@ void Preferences::Flush() {
     try {
         Platform().preferences->Commit(pending);
         pending.clear();
+        failing = false;
     } catch (const std::runtime_error& error) {
         LogError("Could not save; will try again: {}", error.what());
         retryTime = Time().unscaledNow + 1;
+        failing = true;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/AppLocal.h"
 #include "platform/PreferenceStore.h"
 
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -35,6 +36,10 @@ public:
     void Commit();
     /// Commit, without that wait.
     void Flush();
+    /// From a commit that failed until one goes through.
+    bool Failing() const { return failing; }
+    /// Where the damaged save that the store found at opening was kept, if it found one.
+    const std::optional<std::string>& DamagedCopy() const { return damagedCopy; }
 
 private:
     template <class T>
@@ -44,6 +49,8 @@ private:
     platform::PreferenceChanges pending;
     mutable std::set<std::string, std::less<>> reported;
     double retryTime = 0;
+    bool failing = false;
+    std::optional<std::string> damagedCopy;
 };
 
 inline Preferences& Prefs() {

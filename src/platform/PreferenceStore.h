@@ -21,6 +21,8 @@ public:
     virtual PreferenceMap Load() = 0;
     /// Stores all of the changes, or none of them and throws std::runtime_error.
     virtual void Commit(const PreferenceChanges& changes) = 0;
+    /// Where a damaged store found at opening was kept when a new one was begun, if that happened.
+    virtual std::optional<std::string> DamagedCopy() const { return std::nullopt; }
 };
 
 } // namespace platform

@@ -5,12 +5,14 @@
 #include "desktop/SqlitePreferenceStore.h"
 #include "support/Scratch.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <functional>
 #include <thread>
 
 namespace desktop {
@@ -112,6 +114,39 @@ TEST_F(Profile, ACommitOnAFullDiskStoresNothingAndCanBeRepeated) {
     EXPECT_EQ(store.Load(), (PreferenceMap{{"coins", 5}}));
     store.Commit(purchase);
     EXPECT_EQ(SqlitePreferenceStore(profile).Load().size(), 2u);
+}
+
+TEST_F(Profile, AStoreThatTakesNoWritesIsRefusedAtOpen) {
+    const auto makeTable = [this](const char* table) {
+        return [this, table] {
+            SQLite::Database(profile / "prefs.db", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE).exec(table);
+        };
+    };
+    const auto readOnly = [this] {
+        SqlitePreferenceStore(profile).Commit({{"coins", 5}});
+        std::filesystem::permissions(profile / "prefs.db", std::filesystem::perms::owner_read);
+    };
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a table that takes only whole numbers",
+         makeTable("CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER) STRICT")},
+        {"a table that rejects reals",
+         makeTable("CREATE TABLE prefs(key TEXT PRIMARY KEY, value CHECK(typeof(value) <> 'real'))")},
+        {"a read-only file", readOnly},
+    };
+    for (const auto& [name, prepare] : cases) {
+        std::filesystem::remove_all(profile);
+        std::filesystem::create_directories(profile);
+        prepare();
+        if (geteuid() == 0 && std::string_view(name) == "a read-only file") continue; // root writes through it
+        try {
+            SqlitePreferenceStore store(profile);
+            ADD_FAILURE() << name << " was opened";
+        } catch (const std::runtime_error& error) {
+            EXPECT_TRUE(std::string(error.what()).find("cannot be saved in " + (profile / "prefs.db").string()) !=
+                        std::string::npos)
+                << name << ": " << error.what();
+        }
+    }
 }
 
 TEST_F(Profile, ASecondGameIsRefusedUntilTheFirstEnds) {

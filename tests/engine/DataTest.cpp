@@ -3,6 +3,8 @@
 #include "engine/graphics/Text.h"
 #include "engine/ui/Button.h"
 
+#include <fstream>
+
 namespace engine {
 namespace {
 
@@ -84,6 +86,23 @@ TEST_F(DataTest, AFailedCommitIsTriedAgainWhole) {
     Wait(1.1);
     app.reset();
     EXPECT_THAT(store.commits, testing::ElementsAre(platform::PreferenceChanges{{"Old", std::nullopt}, {"Price", 3}}));
+}
+
+TEST_F(DataTest, TheProfilesSettingsTakeNoAnchorsOrAliases) {
+    const std::pair<const char*, int> cases[] = {
+        {"appVersion: 2.0.0\nworldTimeHost: &host 'http://a'\n", 2},
+        {"appVersion:\n  - &a [x, x, x]\n  - &b [*a, *a, *a]\n  - [*b, *b, *b]\n", 2},
+    };
+    for (const auto& [settings, line] : cases) {
+        std::ofstream(profile.path / "settings.yaml") << settings;
+        EXPECT_THAT([&] { Restart(); },
+                    testing::ThrowsMessage<DataError>(testing::HasSubstr(fmt::format(
+                        "the profile's settings.yaml:{}: anchors (&) and aliases (*) are not taken", line))))
+            << settings;
+    }
+    std::ofstream(profile.path / "settings.yaml") << "appVersion: '2.0.0 & more *'\n";
+    Restart();
+    EXPECT_EQ(Setting("appVersion").Text(), "2.0.0 & more *");
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 #include "engine/assets/Data.h"
 
 #include <fmt/core.h>
+#include <yaml-cpp/eventhandler.h>
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
+#include <optional>
+#include <sstream>
 
 namespace engine {
 namespace {
@@ -43,6 +46,38 @@ void MergeChildren(std::vector<Data>& children, const std::vector<Data>& others)
     }
 }
 
+/// Finds the first anchor or alias of a text, before any of it is built.
+class FirstAnchor final : public YAML::EventHandler {
+public:
+    std::optional<YAML::Mark> found;
+
+    void OnDocumentStart(const YAML::Mark&) override {}
+    void OnDocumentEnd() override {}
+    void OnNull(const YAML::Mark& mark, YAML::anchor_t anchor) override { Check(mark, anchor); }
+    void OnAlias(const YAML::Mark& mark, YAML::anchor_t) override { Note(mark); }
+    void OnScalar(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor, const std::string&) override {
+        Check(mark, anchor);
+    }
+    void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
+                         YAML::EmitterStyle::value) override {
+        Check(mark, anchor);
+    }
+    void OnSequenceEnd() override {}
+    void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
+                    YAML::EmitterStyle::value) override {
+        Check(mark, anchor);
+    }
+    void OnMapEnd() override {}
+
+private:
+    void Check(const YAML::Mark& mark, YAML::anchor_t anchor) {
+        if (anchor != YAML::NullAnchor) Note(mark);
+    }
+    void Note(const YAML::Mark& mark) {
+        if (!found) found = mark;
+    }
+};
+
 } // namespace
 
 Data Data::Parse(const std::string& yaml, const std::string& fileName) {
@@ -55,6 +90,21 @@ Data Data::Parse(const std::string& yaml, const std::string& fileName) {
         throw DataError(fmt::format("{}:{}: {}", fileName, error.mark.line + 1, error.msg));
     }
     return data;
+}
+
+Data Data::ParsePlain(const std::string& yaml, const std::string& fileName) {
+    std::istringstream text(yaml);
+    FirstAnchor anchors;
+    try {
+        for (YAML::Parser parser(text); parser.HandleNextDocument(anchors) && !anchors.found;) {
+        }
+    } catch (const YAML::Exception& error) {
+        throw DataError(fmt::format("{}:{}: {}", fileName, error.mark.line + 1, error.msg));
+    }
+    if (anchors.found)
+        throw DataError(fmt::format("{}:{}: anchors (&) and aliases (*) are not taken here; write each value out",
+                                    fileName, anchors.found->line + 1));
+    return Parse(yaml, fileName);
 }
 
 const std::string& Data::Text() const {

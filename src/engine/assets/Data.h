@@ -21,6 +21,9 @@ public:
     enum class Kind { Null, Scalar, List, Map };
 
     static Data Parse(const std::string& yaml, const std::string& fileName);
+    /// Parse, for a file that a player may edit: anchors and aliases are refused, since a few lines of them can
+    /// stand for more data than the machine holds.
+    static Data ParsePlain(const std::string& yaml, const std::string& fileName);
 
     bool IsNull() const { return kind == Kind::Null; }
     bool IsScalar() const { return kind == Kind::Scalar; }

@@ -28,7 +28,7 @@ void DataFolder::Open(const std::filesystem::path& folder) {
 }
 
 void DataFolder::OverrideSettings(const std::string& yaml, const std::string& source) {
-    const Data overrides = Data::Parse(yaml, source);
+    const Data overrides = Data::ParsePlain(yaml, source);
     if (overrides.IsNull()) return;
     CheckKnown(overrides, settings);
     settings.Merge(overrides);

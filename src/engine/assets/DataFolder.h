@@ -26,7 +26,8 @@ public:
 
     /// Serves `text` as that file, whatever is on disk. It must come before the file's first use.
     void Provide(const std::string& path, std::string text) { provided[path] = std::move(text); }
-    /// Lays YAML over the settings. A key that they do not have is an error, which names `source`.
+    /// Lays YAML over the settings. A key that they do not have, an anchor and an alias are errors, which name
+    /// `source`.
     void OverrideSettings(const std::string& yaml, const std::string& source);
     const Data& AllSettings() const { return settings; }
 

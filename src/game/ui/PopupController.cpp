@@ -20,6 +20,7 @@
 #include "game/notices/AppRatingPopup.h"
 #include "game/notices/BlockingPopups.h"
 #include "game/notices/NewVersionPopup.h"
+#include "game/notices/SavePopups.h"
 #include "game/summons/SummonUI.h"
 #include "game/summons/SummonedPopup.h"
 
@@ -37,6 +38,19 @@ void PopupController::Describe(Fields& fields) {
     fields.Required(NAMED(signInPopup, signInPromptPopup, saveDataPromptPopup));
     fields.Required(NAMED(restoreSaveDataPopup, noDataSavedPopup, signOutPopup));
     fields.Required(NAMED(menuPopup, settingPopup, newVersionPopup, appRatingPopup, updatePopup, noInternetPopup));
+    fields.Required(NAMED(saveDamagedPopup, notSavingPopup));
+}
+
+void PopupController::Tick() {
+    const engine::Preferences& prefs = engine::Prefs();
+    if (const auto& kept = prefs.DamagedCopy(); kept && !toldOfDamagedSave) {
+        toldOfDamagedSave = true;
+        ShowPopup(saveDamagedPopup).ShowFile(*kept);
+    }
+    if (prefs.Failing() != toldNotSaving) {
+        toldNotSaving = prefs.Failing();
+        if (toldNotSaving) ShowPopup(notSavingPopup);
+    }
 }
 
 void PopupController::CheckInternetConnection() {

@@ -9,6 +9,8 @@ namespace game {
 class PopupController : public SingletonPersistent<PopupController> {
 public:
     void Describe(Fields& fields) override;
+    /// Tells the player, once, where a damaged save was kept, and each time saving starts to fail.
+    void Tick() override;
 
     /// Opens a new copy, which the caller then initialises.
     template <class T>
@@ -73,11 +75,17 @@ public:
     Template<class AppRatingPopup> appRatingPopup;
     Template<class UpdatePopup> updatePopup;
     Template<class NoInternetPopup> noInternetPopup;
+    Template<class SaveProblemPopup> saveDamagedPopup;
+    Template<class SaveProblemPopup> notSavingPopup;
     Template<class CheatPopup> cheatPopup;
     bool isShowNewVersionPopup = false; ///< The home page has offered it in this run.
     Template<class MailBoxPopup> mailBoxPopup;
     Template<class GiftCodePopup> giftCodePopup;
     std::vector<Template<class DailyRewardPopup>> dailyRewardPopups;
+
+private:
+    bool toldOfDamagedSave = false;
+    bool toldNotSaving = false;
 };
 
 } // namespace game

@@ -5,6 +5,10 @@
 #include "support/GameTest.h"
 #include "support/Services.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <fstream>
+
 namespace game {
 namespace {
 
@@ -71,6 +75,46 @@ TEST_F(NoticesTest, TheNoInternetPopupHoldsTheGameUntilTheNetworkIsBack) {
     EXPECT_EQ(Time().scale, 0);
     Play("network on\ntap RetryButton\nwait 1");
     EXPECT_EQ(Time().scale, 1);
+}
+
+TEST_F(NoticesTest, ADamagedSaveIsShownOnceWithWhereItIsKept) {
+    player.reset();
+    std::ofstream(profile.path / "prefs.db") << std::string(5000, 'x');
+    player.emplace(options);
+    player->Start();
+    Play("until SaveDamagedPopup/Buttons/OkButton 3");
+    const std::string kept = (profile.path / "prefs.db.damaged-1").string();
+    EXPECT_THAT(TextOf("SaveDamagedPopup/Panel/Message"), testing::EndsWith(" " + kept));
+    EXPECT_TRUE(std::filesystem::exists(kept));
+    Play("tap SaveDamagedPopup/Buttons/OkButton\nwait 3");
+    EXPECT_FALSE(IsShown("SaveDamagedPopup"));
+
+    Restart();
+    EXPECT_FALSE(IsShown("SaveDamagedPopup"));
+}
+
+TEST_F(NoticesTest, SavesThatFailAreShownEachTimeTheyStartToFail) {
+    StartGame();
+    SQLite::Database file((profile.path / "prefs.db").string(), SQLite::OPEN_READWRITE);
+    const auto refuseWrites = [&] {
+        file.exec("CREATE TRIGGER full BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'disk is full'); END");
+    };
+    refuseWrites();
+    Prefs().SetInt("Gold_Seen", 1);
+    Wait(0.5);
+    EXPECT_TRUE(IsShown("NotSavingPopup"));
+    Play("tap NotSavingPopup/Buttons/OkButton\nwait 3");
+    EXPECT_FALSE(IsShown("NotSavingPopup")) << "shown again while the same failure goes on";
+
+    file.exec("DROP TRIGGER full");
+    Wait(1.5);
+    EXPECT_EQ(file.execAndGet("SELECT value FROM prefs WHERE key = 'Gold_Seen'").getInt(), 1);
+    EXPECT_FALSE(IsShown("NotSavingPopup"));
+
+    refuseWrites();
+    Prefs().SetInt("Gold_Seen", 2);
+    Wait(0.5);
+    EXPECT_TRUE(IsShown("NotSavingPopup"));
 }
 
 } // namespace
