@@ -3,6 +3,7 @@
 #include "app/GameTypes.h"
 #include "engine/Types.h"
 #include "engine/assets/DataFolder.h"
+#include "engine/audio/Clip.h"
 #include "engine/scene/SceneTree.h"
 #include "standins/AccountChooser.h"
 #include "standins/TestAd.h"
@@ -35,6 +36,7 @@ Eonfront::Eonfront(const Options& options, const platform::Services& frontEnd)
 }
 
 void Eonfront::Start() {
+    engine::Clip::CheckAll();
     zelk::ZelkInitialization::LoadSettings();
     engine::Scenes().LoadNow("Loading");
     zelk::ZelkInitialization::OnRuntimeInitialized();
