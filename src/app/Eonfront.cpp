@@ -3,6 +3,8 @@
 #include "app/GameTypes.h"
 #include "engine/Types.h"
 #include "engine/assets/DataFolder.h"
+#include "engine/audio/Clip.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/scene/SceneTree.h"
 #include "standins/AccountChooser.h"
 #include "standins/TestAd.h"
@@ -35,6 +37,8 @@ Eonfront::Eonfront(const Options& options, const platform::Services& frontEnd)
 }
 
 void Eonfront::Start() {
+    engine::Clip::CheckAll();
+    engine::Sprite::CheckAll();
     zelk::ZelkInitialization::LoadSettings();
     engine::Scenes().LoadNow("Loading");
     zelk::ZelkInitialization::OnRuntimeInitialized();

@@ -3,13 +3,38 @@
 #include "platform/Files.h"
 
 #include <algorithm>
+#include <charconv>
 #include <fstream>
 #include <sstream>
 
 namespace engine {
 namespace {
 
+bool IsNumber(const std::string& text) {
+    double number = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    return error == std::errc() && stop == end;
+}
+
+bool IsTruth(const std::string& text) {
+    return text == "true" || text == "false";
+}
+
+/// A value is read where it is used, which may be long after start-up, so it must be of the kind that it replaces.
+void CheckKind(const Data& override, const Data& known) {
+    if (known.IsNull()) return;
+    if (known.IsScalar()) {
+        if (!override.IsScalar()) override.Fail("expected a single value");
+        if (IsNumber(known.text) && !IsNumber(override.text)) override.Fail("expected a number");
+        if (IsTruth(known.text) && !IsTruth(override.text)) override.Fail("expected true or false");
+    } else if (known.IsList() && !override.IsList() && !override.IsNull()) {
+        override.Fail("expected a list");
+    }
+}
+
 void CheckKnown(const Data& overrides, const Data& known) {
+    CheckKind(overrides, known);
     if (!known.IsMap() || known.items.empty()) return;
     if (overrides.IsNull()) overrides.Fail("expected keys with values");
     for (const Data& entry : overrides.Entries()) {

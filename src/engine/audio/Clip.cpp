@@ -2,6 +2,7 @@
 
 #include "engine/assets/DataFolder.h"
 #include "engine/audio/Synth.h"
+#include "engine/audio/SynthScore.h"
 
 namespace engine {
 namespace {
@@ -20,6 +21,19 @@ void Clip::Load(const Data& data) {
     KnownClips& known = AppLocal<KnownClips>();
     if (!known.contains(name) && !GameData().Exists(PathOf(name))) data.Fail("no clip named " + name);
     known.try_emplace(name);
+}
+
+void Clip::CheckAll() {
+    for (const std::string& name : GameData().List("audio", ".sound")) {
+        const std::string path = PathOf(name);
+        try {
+            synth::ParseScore(GameData().ReadText(path).value_or(""), path);
+        } catch (const DataError&) {
+            throw;
+        } catch (const std::exception& error) {
+            throw DataError(error.what());
+        }
+    }
 }
 
 platform::Samples Clip::Samples() const {

@@ -12,6 +12,8 @@ class Data;
 class Clip {
 public:
     void Load(const Data& data);
+    /// Reads the score of every clip in data/audio, so that a broken one stops the start-up even with no sound.
+    static void CheckAll();
 
     explicit operator bool() const { return !name.empty(); }
     const std::string& Name() const { return name; }

@@ -4,12 +4,16 @@
 #include "engine/graphics/Svg.h"
 
 #include <algorithm>
+#include <thread>
 #include <unordered_map>
 
 namespace engine {
 namespace {
 
 constexpr float LARGEST_TEXTURE = 4096;
+/// Pixels a side of the drawing that proves a picture decodes; small, as the start-up waits on each.
+constexpr int CHECK_SIZE = 4;
+constexpr std::size_t CHECK_THREADS = 4;
 
 /// Swaps all of a palette's colours in one pass, so that it may also exchange two.
 void Recolor(std::string& document, const Data& palette) {
@@ -108,6 +112,31 @@ void Sprite::Load(const Data& name) {
     source->bounds = {{box[0], -box[1] - box[3]}, {box[0] + box[2], -box[1]}};
     if (slices.size() == 4) source->slices = Slices{slices[0], slices[1], slices[2], slices[3]};
     source->document = std::move(*document);
+}
+
+void Sprite::CheckAll() {
+    const std::vector<std::string> names = GameData().List("art", ".svg");
+    std::vector<std::string> problems(names.size());
+    const auto check = [&](std::size_t index) {
+        const std::string path = "art/" + names[index] + ".svg";
+        const std::string document = GameData().ReadText(path).value_or("");
+        const std::vector<float> box = svg::Numbers(svg::RootTag(document), "viewBox");
+        if (box.size() != 4 || !(box[2] > 0 && box[3] > 0))
+            problems[index] = path + ": no viewBox";
+        else if (!Platform().images->RasterizeSvg(document, CHECK_SIZE, CHECK_SIZE))
+            problems[index] = path + ": the picture does not decode";
+    };
+    // Decoding is most of the cost, and each picture stands alone.
+    {
+        const std::size_t workers = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, CHECK_THREADS);
+        std::vector<std::jthread> threads;
+        for (std::size_t first = 0; first < workers; ++first)
+            threads.emplace_back([&, first] {
+                for (std::size_t index = first; index < names.size(); index += workers) check(index);
+            });
+    }
+    for (const std::string& problem : problems)
+        if (!problem.empty()) throw DataError(problem);
 }
 
 const std::string& Sprite::Name() const {

@@ -33,6 +33,8 @@ public:
     /// A picture made at run time, with its origin in the middle.
     explicit Sprite(platform::Bitmap bitmap);
     void Load(const Data& name);
+    /// Decodes every picture of data/art once, small, so that a broken one stops the start-up and not a later screen.
+    static void CheckAll();
 
     explicit operator bool() const { return source != nullptr; }
     bool operator==(const Sprite&) const = default;

@@ -23,6 +23,13 @@ void FirebaseServiceController::Describe(Fields& fields) {
     fields.Required(NAMED(onFireBaseRemoteConfigLoad));
 }
 
+void FirebaseServiceController::Start() {
+    // The rest are read at once by the DataController; these wait on the fetch, which may come late or never.
+    for (const char* key : {"events_unlock_condition_data", "interstitial_info", "app_update_infor"})
+        LocalDocument(key);
+    BeginServices();
+}
+
 void FirebaseServiceController::BeginServices() {
     PrepareAccountProviders();
     Backend().CheckDependencies(Guard(this, [this](DependencyStatus status) {

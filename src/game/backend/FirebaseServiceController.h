@@ -20,7 +20,7 @@ public:
     // Start-up and remote configuration (FirebaseServiceController.cpp)
 
     void Describe(Fields& fields) override;
-    void Start() override { BeginServices(); }
+    void Start() override;
 
     /// The active remote value, or when that is empty the local text.
     std::string GetRemoteConfigData(const std::string& remoteConfigKey, const std::string& localPath) const;

@@ -28,6 +28,9 @@ void BattleChestInforPopup::Init(const BattleChest& battleChest, const Node& box
 
 void BattleChestInforObject::Describe(Fields& fields) {
     fields.Required(NAMED(notificationIconObject, chestButton, descriptionText, chestSkeletonGraphic, openSfx));
+    if (!fields.IsBinding()) return;
+    for (const char* animation : {"close", "idle", "open", "end"})
+        chestSkeletonGraphic->RequireAnimation(fields, animation);
 }
 
 void BattleChestInforObject::Init(const BattleChest& chest) {

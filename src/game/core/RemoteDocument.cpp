@@ -11,7 +11,11 @@ constexpr int DEEPEST_NESTING = 32;
 } // namespace
 
 std::string LocalDocument(const std::string& key) {
-    return engine::GameData().ReadText("remote/" + key + ".json").value_or("");
+    const std::string path = "remote/" + key + ".json";
+    std::optional<std::string> text = engine::GameData().ReadText(path);
+    if (!text)
+        throw engine::DataError(fmt::format("{}: no such file, which the remote key {} falls back on", path, key));
+    return std::move(*text);
 }
 
 bool LoadDocument(const std::string& key, const std::string& text, const std::function<void(const Json&)>& apply) {

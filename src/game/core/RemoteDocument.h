@@ -12,7 +12,7 @@ using Json = nlohmann::json;
 /// Gives the text of a remote-configuration key.
 using DocumentSource = std::function<std::string(const std::string& key)>;
 
-/// "" when there is none.
+/// The shipped text that stands in for a remote value. Its file must exist: a missing one is a data error.
 std::string LocalDocument(const std::string& key);
 
 /// Parses the text and hands it to `apply`, which checks all of it before it changes anything and throws if it does

@@ -57,6 +57,8 @@ void SkillCardHeal::Affect(const std::vector<Ally*>& allies) {
 void HealingPlantSprout::Describe(Fields& fields) {
     TrackedZone::Describe(fields);
     fields.Required(NAMED(skeletonAnimation));
+    if (!fields.IsBinding()) return;
+    for (const char* animation : {"start", "idle", "end"}) skeletonAnimation->RequireAnimation(fields, animation);
 }
 
 void HealingPlantSprout::Init(const SkillCardHeal& card) {

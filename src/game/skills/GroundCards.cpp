@@ -55,6 +55,9 @@ Zone& SkillCardOnGround::Lay(const Template<Zone>& zoneTemplate, Vec2 point) con
 void SkillCardGreenTentacle::Describe(Fields& fields) {
     SkillCardOnGround::Describe(fields);
     fields.Required(NAMED(lifespans, attackSpeedFactors, greenTentacleTemplate));
+    if (!fields.IsBinding()) return;
+    for (const char* animation : {"start", "end"})
+        greenTentacleTemplate->skeletonAnimation->RequireAnimation(fields, animation);
 }
 
 std::string SkillCardGreenTentacle::GetEffectLocalizedText() const {

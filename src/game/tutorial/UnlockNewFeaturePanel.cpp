@@ -16,6 +16,8 @@ constexpr float FLIGHT_SECONDS = 0.5f;
 void UnlockNewFeaturePanel::Describe(Fields& fields) {
     fields.Required(NAMED(backdrop, ribbon, unlockSkeleton, newFeatureIconImage, unlockedText, unlockSfx));
     fields.Required(NAMED(lockedIconColor, unlockedIconColor));
+    if (!fields.IsBinding()) return;
+    for (const char* animation : {"vibrate", "unlock", "idle"}) unlockSkeleton->RequireAnimation(fields, animation);
 }
 
 void UnlockNewFeaturePanel::Init(const UnlockCondition& condition, bool emitsEvent) {

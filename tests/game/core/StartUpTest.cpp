@@ -1,0 +1,110 @@
+#include "support/GameTest.h"
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Whole-game start-ups on a copy of the shipped data, with one thing in it or in the profile broken.
+class StartUpTest : public support::GameTest {
+protected:
+    StartUpTest() : shipped(options.data) { options.data = data.path; }
+
+    static std::string Read(const fs::path& file) {
+        std::ostringstream text;
+        text << std::ifstream(file).rdbuf();
+        return std::move(text).str();
+    }
+
+    static void Write(const fs::path& file, const std::string& text) { std::ofstream(file) << text; }
+
+    /// Why the game would not start; "" when it reached the home page.
+    std::string StartFailure() {
+        try {
+            player.reset(); // A start that failed leaves none to relaunch from.
+            player.emplace(options);
+            StartGame();
+        } catch (const std::exception& error) {
+            return error.what();
+        }
+        return "";
+    }
+
+    const fs::path shipped;
+    support::ScratchFolder data;
+};
+
+TEST_F(StartUpTest, BrokenDataStopsTheStartAndNamesItsFile) {
+    const auto drop = [](std::string text, const std::string& from, const std::string& to) {
+        const std::size_t start = text.find(from);
+        return text.erase(start, text.find(to, start) - start);
+    };
+    const struct {
+        const char* name;
+        std::function<void(const fs::path& data, const fs::path& profile)> breakIt;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"nothing", [](const fs::path&, const fs::path&) {}, {}},
+        {"a sound's value",
+         [](const fs::path& data, const fs::path&) {
+             const fs::path file = data / "audio/sfx/buy.sound";
+             Write(file, Read(file) + "tone bell pitch=loud\n");
+         },
+         {"audio/sfx/buy.sound", "pitch"}},
+        {"a sound of random bytes",
+         [](const fs::path& data, const fs::path&) {
+             Write(data / "audio/music/home.sound", std::string("\x9c\x01\xfe\x7f\x00z", 6));
+         },
+         {"audio/music/home.sound"}},
+        {"an animation that a template plays",
+         [&](const fs::path& data, const fs::path&) {
+             const fs::path file = data / "rigs/chest.yaml";
+             Write(file, drop(Read(file), "  open:", "  end:"));
+         },
+         {"templates/chests/chest.yaml", "chest", "open"}},
+        {"a picture that does not decode",
+         [](const fs::path& data, const fs::path&) {
+             // SDL_image looks for the root near the start of the file only.
+             const fs::path file = data / "art/icons/coin.svg";
+             Write(file, "<!--" + std::string(5000, '-') + "-->" + Read(file));
+         },
+         {"art/icons/coin.svg", "decode"}},
+        {"a picture of random bytes",
+         [](const fs::path& data, const fs::path&) { Write(data / "art/story/evolution.svg", "\x89PNG\r\n\x1a"); },
+         {"art/story/evolution.svg"}},
+        {"a setting of the wrong kind",
+         [](const fs::path&, const fs::path& profile) {
+             Write(profile / "settings.yaml", "standIns: {ads: {seconds: soon}}\n");
+         },
+         {"settings.yaml:1", "seconds", "number"}},
+        {"a switch of the wrong kind, read at the first ad",
+         [](const fs::path&, const fs::path& profile) {
+             Write(profile / "settings.yaml", "standIns:\n  ads:\n    display: maybe\n");
+         },
+         {"settings.yaml:3", "display", "true or false"}},
+        {"the fallback of a remote key read only after the fetch",
+         [](const fs::path& data, const fs::path&) { fs::remove(data / "remote/interstitial_info.json"); },
+         {"remote/interstitial_info.json", "no such file", "interstitial_info"}},
+        {"the fallback of a remote key read at once",
+         [](const fs::path& data, const fs::path&) { fs::remove(data / "remote/dungeon_1_enemy_wave_data.json"); },
+         {"remote/dungeon_1_enemy_wave_data.json", "no such file"}},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(data.path);
+        fs::copy(shipped, data.path, fs::copy_options::recursive);
+        fs::remove(profile.path / "settings.yaml");
+        c.breakIt(data.path, profile.path);
+        const std::string failure = StartFailure();
+        if (c.expected.empty()) {
+            EXPECT_EQ(failure, "") << c.name;
+        }
+        for (const std::string& part : c.expected) EXPECT_THAT(failure, testing::HasSubstr(part)) << c.name;
+    }
+}
+
+} // namespace
+} // namespace game
