@@ -3,6 +3,7 @@
 #include "game/items/Resource.h"
 #include "game/ui/GameStateController.h"
 #include "game/ui/PopupController.h"
+#include "game/ui/UIController.h"
 #include "support/GameTest.h"
 
 namespace game {
@@ -21,6 +22,33 @@ protected:
         return POPUP->ShowPopup(Template<BigPopup>::Load(name));
     }
 };
+
+/// The screen rectangle that a node covers, for nodes that are not turned.
+Rect ScreenRect(const engine::Node& node) {
+    const Affine world = node.WorldTransform();
+    const Rect local = node.LocalRect();
+    const Vec2 a = world * local.min, b = world * local.max;
+    return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+TEST_F(InterfaceTest, ANoticeLeavesThePopupsTitleAndCloseButtonClear) {
+    // A popup whose refusals are notices, and the tallest ones.
+    for (const char* name : {"mail/gift_code_popup", "mail/mailbox_popup", "notices/new_version_popup"}) {
+        const Handle<BigPopup> popup = POPUP->ShowPopup(Template<BigPopup>::Load(name));
+        Wait(1);
+        UIC->ShowNotificationBar(Term("mail/code_incorrect"));
+        Wait(0.6);
+        const Rect bar = ScreenRect(NodeNamed("NotificationBar"));
+        EXPECT_FALSE(Overlap(bar, ScreenRect(NodeNamed("Panel/TitleBar")))) << name;
+        EXPECT_FALSE(Overlap(bar, ScreenRect(NodeNamed("Panel/CloseButton")))) << name;
+        popup->Close();
+        Wait(1);
+    }
+}
 
 TEST_F(InterfaceTest, APopupHidesKeepsOrReplacesTheOneBelow) {
     const std::tuple<const char*, const char*, bool, bool> cases[] = {
