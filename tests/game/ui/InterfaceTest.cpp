@@ -23,18 +23,6 @@ protected:
     }
 };
 
-/// The screen rectangle that a node covers, for nodes that are not turned.
-Rect ScreenRect(const engine::Node& node) {
-    const Affine world = node.WorldTransform();
-    const Rect local = node.LocalRect();
-    const Vec2 a = world * local.min, b = world * local.max;
-    return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
-}
-
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-
 TEST_F(InterfaceTest, ANoticeLeavesThePopupsTitleAndCloseButtonClear) {
     // A popup whose refusals are notices, and the tallest ones.
     for (const char* name : {"mail/gift_code_popup", "mail/mailbox_popup", "notices/new_version_popup"}) {
@@ -42,9 +30,9 @@ TEST_F(InterfaceTest, ANoticeLeavesThePopupsTitleAndCloseButtonClear) {
         Wait(1);
         UIC->ShowNotificationBar(Term("mail/code_incorrect"));
         Wait(0.6);
-        const Rect bar = ScreenRect(NodeNamed("NotificationBar"));
-        EXPECT_FALSE(Overlap(bar, ScreenRect(NodeNamed("Panel/TitleBar")))) << name;
-        EXPECT_FALSE(Overlap(bar, ScreenRect(NodeNamed("Panel/CloseButton")))) << name;
+        const Rect bar = ScreenRectOf("NotificationBar");
+        EXPECT_FALSE(Overlap(bar, ScreenRectOf("Panel/TitleBar"))) << name;
+        EXPECT_FALSE(Overlap(bar, ScreenRectOf("Panel/CloseButton"))) << name;
         popup->Close();
         Wait(1);
     }
