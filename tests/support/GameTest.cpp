@@ -89,4 +89,12 @@ Node& GameTest::NodeNamed(const std::string& name) {
     return *nodes.front();
 }
 
+Rect GameTest::ScreenRectOf(const std::string& name) {
+    const Node& node = NodeNamed(name);
+    const Affine world = node.WorldTransform();
+    const Rect local = node.LocalRect();
+    const Vec2 a = world * local.min, b = world * local.max;
+    return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+}
+
 } // namespace support

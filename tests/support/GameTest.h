@@ -41,6 +41,11 @@ protected:
     static std::string TextOf(const std::string& name);
     /// The first visible node of that name or path.
     static engine::Node& NodeNamed(const std::string& name);
+    /// The part of the screen that the first visible node of that name covers, as if it were not turned.
+    static engine::Rect ScreenRectOf(const std::string& name);
+    static bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+    }
 
     bool withDailyRewards = false; ///< Lets StartGame leave the calendars to open by themselves.
     ScratchFolder profile;

@@ -3,6 +3,7 @@
 #include "game/items/Resource.h"
 #include "game/ui/GameStateController.h"
 #include "game/ui/PopupController.h"
+#include "game/ui/UIController.h"
 #include "support/GameTest.h"
 
 namespace game {
@@ -21,6 +22,21 @@ protected:
         return POPUP->ShowPopup(Template<BigPopup>::Load(name));
     }
 };
+
+TEST_F(InterfaceTest, ANoticeLeavesThePopupsTitleAndCloseButtonClear) {
+    // A popup whose refusals are notices, and the tallest ones.
+    for (const char* name : {"mail/gift_code_popup", "mail/mailbox_popup", "notices/new_version_popup"}) {
+        const Handle<BigPopup> popup = POPUP->ShowPopup(Template<BigPopup>::Load(name));
+        Wait(1);
+        UIC->ShowNotificationBar(Term("mail/code_incorrect"));
+        Wait(0.6);
+        const Rect bar = ScreenRectOf("NotificationBar");
+        EXPECT_FALSE(Overlap(bar, ScreenRectOf("Panel/TitleBar"))) << name;
+        EXPECT_FALSE(Overlap(bar, ScreenRectOf("Panel/CloseButton"))) << name;
+        popup->Close();
+        Wait(1);
+    }
+}
 
 TEST_F(InterfaceTest, APopupHidesKeepsOrReplacesTheOneBelow) {
     const std::tuple<const char*, const char*, bool, bool> cases[] = {
