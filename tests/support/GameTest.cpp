@@ -4,6 +4,7 @@
 #include "engine/assets/DataFolder.h"
 #include "game/calendars/DailyRewardPopup.h"
 #include "game/core/DataController.h"
+#include "game/core/TimeController.h"
 #include "game/ui/PopupController.h"
 #include "playtest/Screen.h"
 #include "playtest/Script.h"
@@ -27,7 +28,8 @@ void GameTest::SkipIntroductions() {
     player->Start();
     for (const game::DailyRewardPopup* calendar : game::POPUP->dailyRewardPopups)
         if (!withDailyRewards)
-            Prefs().SetString("Daily_Reward_" + calendar->id + "_Last_Time_Can_Collect_Reward", "9000-01-01");
+            Prefs().SetString("Daily_Reward_" + calendar->id + "_Last_Time_Can_Collect_Reward",
+                              FormatDateTime(game::TIME_CONTROLLER->NextMidnight()));
     SkipOpening();
 }
 

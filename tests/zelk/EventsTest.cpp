@@ -70,11 +70,11 @@ TEST_F(EventsTest, TheServerSetsTheRoutingAndTheBatchSize) {
     EXPECT_THAT(BatchSizes(), ElementsAre(1, 3));
 }
 
-TEST_F(EventsTest, A401DropsTheBatchAndAsksEveryWatcherForALoginAtMostEveryFiveSeconds) {
+TEST_F(EventsTest, A401DropsTheBatchAndAsksTheOneWatcherForALoginAtMostEveryFiveSeconds) {
     Launch();
     Core().Init();
     Answer(BATCH, {.status = 401});
-    for (const auto& [wait, logins] : {std::pair{0.0, 4u}, {4.0, 4u}, {1.0, 6u}}) {
+    for (const auto& [wait, logins] : {std::pair{0.0, 3u}, {4.0, 3u}, {1.0, 4u}}) {
         Play(wait);
         LogEvents(10);
         Play(0.2);

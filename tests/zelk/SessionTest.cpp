@@ -179,6 +179,42 @@ TEST_F(SessionTest, EveryRequestEndsInOneResultOrOneReport) {
     EXPECT_EQ(reports, 9);
 }
 
+TEST_F(SessionTest, FailedReloginsBackOffAndOneWatcherServesEveryInit) {
+    Launch();
+    Core().Init();
+    Core().Init();
+    Settle();
+    Answer(LOGIN, {.status = 500});
+    Answer("/x", {.status = 401});
+    Core().SendRequestAsync({server.Url() + "/x", "GET"}, {});
+    // When each relogin went out, in whole seconds after the first.
+    std::vector<double> relogins;
+    const std::size_t before = Count(LOGIN);
+    while (relogins.empty() || engine::Time().unscaledNow - relogins[0] < 700) {
+        Play(0.05);
+        if (Count(LOGIN) - before > relogins.size()) relogins.push_back(engine::Time().unscaledNow);
+    }
+    std::vector<long> offsets;
+    for (const double at : relogins) offsets.push_back(std::lround(at - relogins[0]));
+    EXPECT_THAT(offsets, ElementsAre(0, 10, 30, 70, 150, 310, 610));
+
+    AnswerLogin();
+    Play(300);
+    EXPECT_TRUE(Core().IsLoggedIn());
+    EXPECT_EQ(Count(LOGIN) - before, 8u);
+}
+
+TEST_F(SessionTest, EachLoginRefillsTheBudgetSoThatExpiredTokensNeverEndTheSession) {
+    Launch();
+    Answer("/x", {.status = 401});
+    for (int expired = 0; expired < 5; ++expired) {
+        EXPECT_EQ(Get(server.Url() + "/x"), "401 Unauthorized");
+        Settle();
+        EXPECT_TRUE(Core().IsLoggedIn()) << expired;
+    }
+    EXPECT_EQ(Count(LOGIN), 6u);
+}
+
 TEST_F(SessionTest, AFormUploadLogsInAgainOnA401WithoutAReport) {
     Launch();
     Answer("/form", {.status = 401});

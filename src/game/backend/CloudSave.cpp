@@ -2,6 +2,7 @@
 #include "game/backend/FirebaseServiceController.h"
 #include "game/core/AudioController.h"
 #include "game/core/DataController.h"
+#include "game/core/ServiceWait.h"
 #include "game/core/TimeController.h"
 #include "game/ui/PopupController.h"
 
@@ -46,8 +47,11 @@ void FirebaseServiceController::CheckUserDataInStorage() {
             LogError("Error checking user data file existence:{}", outcome.error);
         }
     };
-    RequestUserData([&](const std::string& path) { storageReference->GetMetadata(path, Guard(this, onAnswer)); },
-                    "Can't connect to database. ");
+    RequestUserData(
+        [&](const std::string& path) {
+            storageReference->GetMetadata(path, WithinTimeout<>(*this, Guard(this, onAnswer)));
+        },
+        "Can't connect to database. ");
 }
 
 void FirebaseServiceController::DownloadUserData() {
@@ -59,7 +63,9 @@ void FirebaseServiceController::DownloadUserData() {
         LogInfo("user data as JSON: {}", json);
         StartOver();
     };
-    RequestUserData([&](const std::string& path) { storageReference->Download(path, Guard(this, onAnswer)); });
+    RequestUserData([&](const std::string& path) {
+        storageReference->Download(path, WithinTimeout<std::string>(*this, Guard(this, onAnswer)));
+    });
 }
 
 void FirebaseServiceController::UploadUserData(bool reloadScene) {
@@ -84,7 +90,9 @@ void FirebaseServiceController::Upload(const std::string& json, Callback onUploa
         DATA->ShowNotice(DATA->saveDataSuccessfullyLocalizedString);
         if (onUploaded) onUploaded();
     };
-    RequestUserData([&](const std::string& path) { storageReference->Upload(path, json, Guard(this, onAnswer)); });
+    RequestUserData([&](const std::string& path) {
+        storageReference->Upload(path, json, WithinTimeout<>(*this, Guard(this, onAnswer)));
+    });
 }
 
 void FirebaseServiceController::RequestUserData(const std::function<void(const std::string& path)>& request,

@@ -2,6 +2,7 @@
 
 #include "engine/assets/DataFolder.h"
 #include "game/core/RemoteDocument.h"
+#include "game/core/ServiceWait.h"
 
 namespace game {
 
@@ -50,8 +51,9 @@ void FirebaseServiceController::InitializeFirebase() {
 
 void FirebaseServiceController::FetchDataAsync() {
     LogInfo("Fetching data...");
-    Backend().Config().Fetch(std::chrono::seconds(0),
-                             Guard(this, [this](const platform::Outcome& outcome) { FetchComplete(outcome); }));
+    Backend().Config().Fetch(
+        std::chrono::seconds(0),
+        WithinTimeout<>(*this, Guard(this, [this](const platform::Outcome& outcome) { FetchComplete(outcome); })));
 }
 
 void FirebaseServiceController::FetchComplete(const platform::Outcome& outcome) {

@@ -1,6 +1,7 @@
 #include "engine/assets/DataFolder.h"
 #include "game/backend/FirebaseServiceController.h"
 #include "game/core/DataController.h"
+#include "game/core/ServiceWait.h"
 #include "game/core/Utilities.h"
 #include "platform/AccountProviders.h"
 
@@ -88,7 +89,8 @@ void FirebaseServiceController::SignInFirebaseAuth(const platform::Credential& c
         if (onSignInComplete) onSignInComplete();
     };
     if (!firebaseAuth) return onEnd(Outcome::Failure("the backend has not started"), {});
-    firebaseAuth->SignIn(credential, Guard(this, onEnd));
+    // The providers' own sign-ins wait on the player's choice, this one on the service alone.
+    firebaseAuth->SignIn(credential, WithinTimeout<platform::BackendUser>(*this, Guard(this, onEnd)));
 }
 
 void FirebaseServiceController::SignOut(Callback onComplete) {

@@ -6,7 +6,10 @@
 namespace game {
 
 bool DailyReset::IsDue() const {
-    return Next() <= TIME_CONTROLLER->GetDateTimeToday();
+    // A refill stored more than a day ahead was set while the clock ran ahead: it is due, and so set right again.
+    const DateTime next = Next();
+    return next <= TIME_CONTROLLER->GetDateTimeToday() ||
+           next > TIME_CONTROLLER->GetDateTimeNow() + std::chrono::days(1);
 }
 
 bool DailyReset::Renew() const {

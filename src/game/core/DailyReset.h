@@ -11,7 +11,7 @@ public:
     explicit DailyReset(std::string key) : next(std::move(key)) {}
 
     DateTime Next() const { return next.Get(); }
-    /// Never set, or set to today or earlier.
+    /// Never set, set to today or earlier, or set more than a day after now.
     bool IsDue() const;
     /// When a refill is due, stores the coming midnight and returns true; the caller then refills.
     bool Renew() const;

@@ -210,6 +210,8 @@ private:
     void ScheduleLogin();
     void ProcessLoginInfo(const std::optional<LoginResponse>& loginResponse);
     engine::Routine IETryRelogin();
+    /// Gives the session its whole budget of login attempts again.
+    void RefillLoginBudget();
 
     void ScheduleGetAdjustId();
     void InvokeGetAdjustId();
@@ -236,7 +238,8 @@ private:
     Environment environment = Environment::Production;
     RequestContentType requestContentType = RequestContentType::Json;
     std::optional<LoginInfo> loginInfo;
-    int retryCount = 0;                   ///< Login attempts left.
+    int retryCount = 0; ///< Login attempts left.
+    engine::RoutineHandle reloginWatcher;
     TickDuration diffSecondWithServer{0}; ///< The server's clock minus the device's.
     std::string userId;
     bool isTest = false;

@@ -5,6 +5,7 @@
 #include "platform/Log.h"
 #include "zelk/core/reports/ZelkApp.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace zelk {
@@ -13,6 +14,9 @@ namespace {
 constexpr float LOGIN_RETRY_SECONDS = 10;    ///< Game time.
 constexpr float CONFIG_RETRY_SECONDS = 2;    ///< Real time.
 constexpr float RELOGIN_POLL_SECONDS = 0.1f; ///< Real time.
+/// A failed relogin waits this long before the next, twice as long after each further failure, up to the longest.
+constexpr float RELOGIN_BACKOFF_SECONDS = LOGIN_RETRY_SECONDS; ///< Real time.
+constexpr float RELOGIN_BACKOFF_LONGEST_SECONDS = 300;         ///< Real time.
 
 std::string NameOf(Environment environment) {
     if (environment == Environment::Production) return "Production";
@@ -96,9 +100,13 @@ void ZelkCoreBase::Init(LoginInfo info) {
     loginInfo = std::move(info);
     DomainHelper::SetDomain(environment);
     session.SetToken("");
-    retryCount = loginRetry > 0 ? loginRetry : std::numeric_limits<int>::max();
+    RefillLoginBudget();
     Login();
-    StartRoutine(IETryRelogin());
+    if (!reloginWatcher.IsRunning()) reloginWatcher = StartRoutine(IETryRelogin());
+}
+
+void ZelkCoreBase::RefillLoginBudget() {
+    retryCount = loginRetry > 0 ? loginRetry : std::numeric_limits<int>::max();
 }
 
 void ZelkCoreBase::Login() {
@@ -131,6 +139,7 @@ void ZelkCoreBase::ProcessLoginInfo(const std::optional<LoginResponse>& loginRes
 
         session.SetToken(std::move(token));
         session.ClearRelogin();
+        RefillLoginBudget();
         diffSecondWithServer = FromTicks(loginResponse->utcTime) - clock->UtcNow();
         isTest = loginResponse->isTest;
         isAllowTracking = loginResponse->allowTracking;
@@ -152,8 +161,10 @@ void ZelkCoreBase::ProcessLoginInfo(const std::optional<LoginResponse>& loginRes
     }
 }
 
-/// Logs in again whenever a sender has met a 401. These logins spend no attempt, and repeat until one succeeds.
+/// Logs in again whenever a sender has met a 401. These logins spend no attempt, and repeat until one succeeds,
+/// further and further apart while they fail. One runs for the session, however often it is started.
 engine::Routine ZelkCoreBase::IETryRelogin() {
+    float backoff = RELOGIN_BACKOFF_SECONDS;
     while (loginInfo && loginInfo->IsValid()) {
         if (session.ShouldRelogin()) {
             const auto answered = std::make_shared<bool>(false);
@@ -164,6 +175,12 @@ engine::Routine ZelkCoreBase::IETryRelogin() {
             SendRequest<LoginResponse>(
                 LoginRequest(), onResponse, [answered](std::int64_t, const std::string&) { *answered = true; }, false);
             while (!*answered) co_await engine::NextFrame();
+            if (session.ShouldRelogin()) {
+                co_await engine::WaitRealtime(backoff);
+                backoff = std::min(backoff * 2, RELOGIN_BACKOFF_LONGEST_SECONDS);
+                continue;
+            }
+            backoff = RELOGIN_BACKOFF_SECONDS;
         }
         co_await engine::WaitRealtime(RELOGIN_POLL_SECONDS);
     }

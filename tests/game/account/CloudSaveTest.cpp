@@ -172,6 +172,34 @@ TEST_F(CloudSaveTest, ASignInThatCannotReachTheBackendUncoversTheScreen) {
     EXPECT_EQ(FIREBASE_SERVICE->NumberOfSignedIn(), 0);
 }
 
+TEST_F(CloudSaveTest, AServiceThatNeverAnswersFailsAfterItsTimeoutAndUncoversTheScreen) {
+    Start(1, CLOUD_SAVE);
+    Configure("standIns: {storage: {metadata: cancel}}");
+    FIREBASE_SERVICE->SignInFirebaseAuth({"google.com", "player1"}, {});
+    Wait(1);
+    Configure("standIns: {latency: 100000}");
+    const std::function<void()> waits[] = {
+        [] { FIREBASE_SERVICE->UploadUserData(false); },
+        [] { FIREBASE_SERVICE->DownloadUserData(); },
+        [] { FIREBASE_SERVICE->CheckUserDataInStorage(); },
+    };
+    for (const auto& wait : waits) {
+        wait();
+        Wait(29);
+        EXPECT_TRUE(IsShown("LoadingStatusCanvas"));
+        Wait(1.5);
+        EXPECT_FALSE(IsShown("LoadingStatusCanvas"));
+    }
+    EXPECT_EQ(CloudFile(), CLOUD_SAVE);
+
+    FIREBASE_SERVICE->SignOut({});
+    const desktop::LogCapture signIn;
+    FIREBASE_SERVICE->SignInFirebaseAuth({"google.com", "player1"}, {});
+    Wait(30.5);
+    EXPECT_TRUE(signIn.Contains("Firebase Auth sign in failed: "));
+    Expect("5", "Game");
+}
+
 TEST_F(CloudSaveTest, AUserIdNeverLeadsOutOfItsFolder) {
     Platform().files->Write("backend/current_user", "../other");
     StartGame();

@@ -21,7 +21,7 @@ TEST_F(DailyRewardTest, OneDayIsCollectedForEachDateOnWhichThePlayerComes) {
     LaunchAt("2027-03-09T23:00:00");
     Play("wait 2\nexpect Daily_Reward_Recruit_Day_1_Collected 1\nexpect Gems \"80\"");
 
-    for (const char* tooSoon : {"2027-03-09T23:58:00", "2027-03-01T10:00:00"}) {
+    for (const char* tooSoon : {"2027-03-09T23:58:00", "2027-03-09T00:00:00"}) {
         LaunchAt(tooSoon);
         EXPECT_FALSE(IsShown("RecruitCalendar"));
         Play("tap RecruitCalendarButton\nwait 2\nexpect Gems \"80\"");

@@ -44,7 +44,25 @@ TEST_F(TrustedTimeTest, ADailyResetIsDueOnceADay) {
     Play("expect Reset \"2027-03-10T00:00:00.0000000\"\nwait 1.1");
     EXPECT_TRUE(reset.Renew());
     SetClock("2027-03-01");
+    EXPECT_TRUE(reset.Renew());
+    Play("expect Reset \"2027-03-02T00:00:00.0000000\"");
+}
+
+TEST_F(TrustedTimeTest, ARefillStoredFarAheadByAWrongClockIsDueAtOnce) {
+    player->Start();
+    const DailyReset reset("Reset");
+    SetClock("2100-06-01T10:00:00");
+    EXPECT_TRUE(reset.Renew());
+    SetClock("2027-03-09T10:00:00");
+    EXPECT_TRUE(reset.IsDue());
+    EXPECT_TRUE(reset.Renew());
+    Play("expect Reset \"2027-03-10T00:00:00.0000000\"");
     EXPECT_FALSE(reset.Renew());
+    // At midnight the coming refill is a whole day ahead, and still not due.
+    SetClock("2027-03-09T00:00:00");
+    EXPECT_FALSE(reset.IsDue());
+    SetClock("2027-03-08T23:59:59");
+    EXPECT_TRUE(reset.IsDue());
 }
 
 TEST_F(TrustedTimeTest, APauseHoldsUntilItsLastHolderHasGone) {
