@@ -1,5 +1,5 @@
-/// A colour with straight alpha, each part 0 to 1. In data: "#rrggbb", "#rrggbbaa" or the name of a colour that the
-/// game's list of colours defines.
+/// A colour with straight alpha, each part 0 to 1. In data: "#rrggbb", "#rrggbbaa" or a name listed in
+/// data/colors.yaml.
 #pragma once
 
 #include <optional>
