@@ -53,10 +53,11 @@ bool WantsToEvolve() {
 
 } // namespace
 
-void Autoplay::PlayBattles(int count) {
+void Autoplay::PlayBattles(int count, Style playStyle) {
+    style = playStyle;
     while (count-- > 0) {
         ClearTheWay();
-        if (!IsFighting()) Prepare();
+        if (!IsFighting()) style == Style::Plain ? Prepare() : StartTheBattleShown();
         Fight();
     }
     ClearTheWay();
@@ -105,6 +106,11 @@ void Autoplay::Prepare() {
     const int& chosen = GAME_STATE->battleState->battleIdChoose;
     while (chosen != wanted && TryTap(chosen > wanted ? "PreviousBattleButton" : "NextBattleButton")) {
     }
+    player.Tap("BattleButton");
+}
+
+void Autoplay::StartTheBattleShown() {
+    if (FindVisible("BattleButton").empty()) OpenTab("BattleTab");
     player.Tap("BattleButton");
 }
 
@@ -205,14 +211,15 @@ void Autoplay::Fight() {
                        BATTLE->status == BattleStatus::Win ? "won" : "lost", Time().now - start, page.coinsCollected);
 }
 
-/// Each kind on the console in turn, but the first whenever the base stands alone. A survival run shows only the
-/// kinds that were chosen.
+/// Each kind on the console in turn, but the first whenever the base stands alone; a stranger always the first. A
+/// survival run shows only the kinds that were chosen.
 void Autoplay::SpawnSomething() {
     std::vector<const Node*> shown;
     for (const auto& button : BATTLE->battleUI->listSpawnAllyButton)
         if (button->GetNode().IsActive()) shown.push_back(&button->GetNode());
     if (shown.empty()) return;
-    const Node& button = *shown[BATTLE->allies.Snapshot().size() > 1 ? spawned % shown.size() : 0];
+    const bool first = style == Style::Stranger || BATTLE->allies.Snapshot().size() <= 1;
+    const Node& button = *shown[first ? 0 : spawned % shown.size()];
     if (!button.GetComponent<Button>()->IsInteractable() || !IsTappable(button)) return;
     player.Tap(button);
     ++spawned;

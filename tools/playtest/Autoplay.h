@@ -1,5 +1,5 @@
-/// A plain player of the campaign, for whole-game tests and for measuring the balance. It reads the game's state to
-/// decide, but acts by touch alone, and watches no ad.
+/// Players of the campaign, for whole-game tests and for measuring the balance. They read the game's state to decide,
+/// but act by touch alone, and watch no ad.
 #pragma once
 
 #include "playtest/Player.h"
@@ -10,10 +10,18 @@ namespace playtest {
 
 class Autoplay {
 public:
+    enum class Style {
+        /// Opens chests, evolves, summons, studies and shops between battles, and fields every kind in turn.
+        Plain,
+        /// A newcomer: fights the battle that the home page shows, fields the first kind whenever it can, and does
+        /// nothing else but what the guide points at.
+        Stranger,
+    };
+
     Autoplay(Player& autoPlayer, std::ostream& output) : player(autoPlayer), out(output) {}
 
     /// From any screen. Prints a line for each battle, and throws when the game gets stuck.
-    void PlayBattles(int count);
+    void PlayBattles(int count, Style style = Style::Plain);
 
 private:
     /// Closes whatever is in the way, until the pages can be used.
@@ -27,6 +35,8 @@ private:
 
     /// Everything between two battles, up to the start of the next.
     void Prepare();
+    /// What a stranger does between battles: back to the home page, if the guide has left it, and start.
+    void StartTheBattleShown();
     void OpenChests();
     void Evolve();
     /// Spends tickets and gems on stat cards, and levels the cards up.
@@ -39,6 +49,7 @@ private:
 
     Player& player;
     std::ostream& out;
+    Style style = Style::Plain;
     int battlesPlayed = 0;
     std::size_t spawned = 0;
 };

@@ -129,6 +129,8 @@ void Script::RunLine(const std::string& line) {
         player.Game().Http().SetReachable(state == "on");
     } else if (command == "autoplay") {
         autoplay.PlayBattles(int(words.Number()));
+    } else if (command == "stranger") {
+        autoplay.PlayBattles(int(words.Number()), Autoplay::Style::Stranger);
     } else if (command == "monkey") {
         RunMonkey(player, random, words.Number());
     } else {

@@ -221,6 +221,7 @@ void BattleState::RecordResult(bool won) {
     if (earlierPlays >= 0 && won) FIREBASE_SERVICE->LogFirstWinLevel(timeline, battleIdChoose, earlierPlays);
     FIREBASE_SERVICE->LogLevelStatus(timeline, battleIdChoose, won ? LevelLogStatus::Win : LevelLogStatus::Lose);
     ZELK_CONTROLLER->LevelLog(timeline, battleIdChoose, won ? LevelTrackingStatus::win : LevelTrackingStatus::lose);
+    lostBeyondTheArmysAge.Set(!won && battleIdChoose > DATA->CurrentAge());
     if (!won) return;
     ZELK_CONTROLLER->AdjustLogWinLevel_0_1(timeline, battleIdChoose);
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/battle/BattleController.h"
+#include "game/core/Pref.h"
 #include "game/stats/ModifiableValue.h"
 #include "game/ui/State.h"
 
@@ -44,6 +45,9 @@ public:
     void ShowDailyRewardPopups(const std::string& popupId);
     void OnOpenPausePopup();
     void ActiveSpawnUnit0ButtonTutorial(bool shown);
+
+    /// The last battle was lost against a later age than the army's.
+    inline static const Pref<bool> lostBeyondTheArmysAge{"Lost_Beyond_Age"};
 
     std::int64_t coinsCollected = 0;
     int battleIdChoose = 0; ///< The age whose map, enemy base, enemies and waves are used.

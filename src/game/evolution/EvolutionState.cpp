@@ -60,9 +60,14 @@ void EvolutionState::UpdateStatus() {
                                                 : travelToNextTimelineLocalizedString2);
 }
 
-void EvolutionState::OnEvolve() {
+bool EvolutionState::CanEvolve() const {
     const Age* next = NextAge();
-    if (!next || !next->costToEvolve.IsAffordable()) return;
+    return next && next->costToEvolve.IsAffordable();
+}
+
+void EvolutionState::OnEvolve() {
+    if (!CanEvolve()) return;
+    const Age* next = NextAge();
     next->costToEvolve.item->Spend(next->costToEvolve.Amount(), nullptr, "on_evolution");
     FocusOnCurrentRow();
     DATA->SetCurrentAge(next->id);

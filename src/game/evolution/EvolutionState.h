@@ -21,6 +21,8 @@ public:
 
     void OnEvolve();
     void OnTravelToNextTimeline();
+    /// There is a next age in this timeline, and its price can be paid.
+    bool CanEvolve() const;
 
 private:
     void UpdateStatus();

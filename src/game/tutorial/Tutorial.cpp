@@ -7,15 +7,17 @@ namespace game {
 
 void Tutorial::Describe(Fields& fields) {
     fields.Required(NAMED(id, onShowTutorial));
+    fields.Optional(NAMED(recurs));
     fields.Action("NextStep", &Tutorial::NextStep);
     fields.Action("CompleteTutorial", &Tutorial::CompleteTutorial);
 }
 
-void Tutorial::ShowTutorial() {
-    if (Completed() || std::exchange(TUTORIAL->tutorialShowing, true)) return;
+bool Tutorial::ShowTutorial() {
+    if (Completed() || std::exchange(TUTORIAL->tutorialShowing, true)) return false;
     SetActive(true);
     TIME_CONTROLLER->HoldPause(*this);
     onShowTutorial.Emit();
+    return true;
 }
 
 void Tutorial::NextStep() {
@@ -27,7 +29,8 @@ void Tutorial::NextStep() {
 void Tutorial::CompleteTutorial() {
     TUTORIAL->tutorialShowing = false;
     SetActive(false);
-    SetCompleted(true);
+    stepsShown = 0;
+    if (!recurs) SetCompleted(true);
     TIME_CONTROLLER->ReleasePause(*this);
 }
 

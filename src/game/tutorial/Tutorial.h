@@ -1,4 +1,5 @@
-/// A lesson that shows once. The game stands still while it does. Its node's children are its steps, in order.
+/// A lesson that shows once, or, if it `recurs`, each time its moment comes. The game stands still while it does. Its
+/// node's children are its steps, in order.
 #pragma once
 
 #include "game/core/Pref.h"
@@ -13,13 +14,14 @@ public:
     void SetCompleted(bool completed) const { CompletedFlag().Set(completed); }
     Pref<bool> CompletedFlag() const { return Pref<bool>("Tutorial_" + id + "_Completed"); }
 
-    /// Does nothing when it is completed, or while another tutorial or a new-feature panel shows.
-    void ShowTutorial();
+    /// Does nothing when it is completed, or while another tutorial or a new-feature panel shows; true when it shows.
+    bool ShowTutorial();
     /// After the last step it completes.
     void NextStep();
     void CompleteTutorial();
 
     std::string id;
+    bool recurs = false; ///< Never marked completed: a hint for a moment that comes again.
 
 private:
     Signal<> onShowTutorial;

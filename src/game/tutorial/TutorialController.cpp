@@ -23,6 +23,7 @@ void TutorialController::Describe(Fields& fields) {
     fields.Required(NAMED(summonTutorial, checkCardInforTutorial, exchangeGemsForCoinsTutorial, dungeonTutorial));
     fields.Required(NAMED(summonSkillCardTutorial, checkSkillCardInforTutorial, equipSkillCardTutorial,
                           upgradeMasteryNodeTutorial));
+    fields.Required(NAMED(evolveTutorial, goBackTutorial));
     fields.Required(NAMED(tutorials, unlockNewFeaturePanelGroupTransform, unlockNewFeaturePanelTemplate));
 }
 
@@ -71,6 +72,12 @@ void TutorialController::ShowTutorials() {
     }
     if (pages.dungeonState->IsUnlocked()) dungeonTutorial->ShowTutorial();
     if (pages.masteryState->IsUnlocked()) upgradeMasteryNodeTutorial->ShowTutorial();
+
+    if (DATA->CurrentBattleIndex() <= DATA->CurrentAge() || !pages.battleState->IsUnlocked()) return;
+    if (pages.evolutionState->IsUnlocked() && pages.evolutionState->CanEvolve())
+        evolveTutorial->ShowTutorial();
+    else if (BattleState::lostBeyondTheArmysAge.Get() && goBackTutorial->ShowTutorial())
+        BattleState::lostBeyondTheArmysAge.Set(false);
 }
 
 } // namespace game

@@ -33,6 +33,9 @@ private:
 
     Handle<Tutorial> battleStartTutorial, upgradeTutorial, openEvolutionTutorial, exchangeGemsForCoinsTutorial;
     Handle<Tutorial> dungeonTutorial, upgradeMasteryNodeTutorial;
+    /// They recur: while the home page's battle is beyond the army's age, to evolve whenever that can be paid, and
+    /// otherwise, after each defeat there, to go back to a battle that can be won.
+    Handle<Tutorial> evolveTutorial, goBackTutorial;
     Handle<Node> unlockNewFeaturePanelGroupTransform;
     Template<UnlockNewFeaturePanel> unlockNewFeaturePanelTemplate;
 };
