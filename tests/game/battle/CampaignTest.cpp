@@ -8,6 +8,7 @@
 #include "game/items/Resource.h"
 #include "game/ui/GameStateController.h"
 #include "game/units/BaseUnit.h"
+#include "game/units/Character.h"
 #include "game/units/Enemy.h"
 #include "support/GameTest.h"
 #include "support/Services.h"
@@ -263,6 +264,32 @@ TEST_F(CampaignTest, TheLastAgeIsBoughtAndItsBattleOpensTheNextTimeline) {
     Play("tap EvolutionTab\ntap TravelToNextTimelineButton\nwait 1\nexpect Current_Timeline 2\nexpect Current_Age 0");
     EXPECT_EQ(TextOf("BattleIdText"), "Hard 3-1");
     EXPECT_FALSE(last.battleChests[0]->CanCollect());
+}
+
+TEST_F(CampaignTest, EachAgesBaseTakesSeveralBlowsFromTheEnemiesOfItsOwnBattleAndOfTheNext) {
+    StartGame();
+    BATTLE->basesTransform->DestroyChildren();
+    for (int timeline = 0; timeline < int(DATA->timelines.size()); ++timeline) {
+        DATA->SetCurrentTimeline(timeline);
+        const auto& ages = DATA->TimelineInUse().ages;
+        for (int age = 0; age < int(ages.size()); ++age) {
+            DATA->SetCurrentAge(age); // With the upgrade at its first level.
+            BaseAlly& base = ages[age]->baseAllyUnit->Spawn<BaseAlly>(Vec2(0), *BATTLE->basesTransform);
+            const float health = base.health.GetCalculatedBaseValue();
+            base.GetNode().Destroy();
+            for (int battle = age; battle <= std::min(age + 1, int(ages.size()) - 1); ++battle) {
+                float hardest = 0;
+                for (const Template<Enemy>& kind : ages[battle]->enemies) {
+                    Enemy& enemy = kind->Spawn<Enemy>(Vec2(0), *BATTLE->charactersTransform);
+                    hardest = std::max(hardest, enemy.MaxWeaponDamage());
+                    enemy.GetNode().Destroy();
+                }
+                EXPECT_GE(health / hardest, battle == age ? 6 : 2)
+                    << "timeline " << timeline << ", age " << age << ", battle " << battle << ": " << health
+                    << " health, blows of " << hardest;
+            }
+        }
+    }
 }
 
 } // namespace

@@ -1,13 +1,26 @@
+#include "game/battle/BattleState.h"
+#include "game/campaign/Timeline.h"
 #include "game/core/DataController.h"
 #include "game/items/Resource.h"
 #include "game/tutorial/TutorialController.h"
+#include "game/ui/GameStateController.h"
+#include "game/units/BaseUnit.h"
 #include "platform/Device.h"
 #include "support/GameTest.h"
 
 namespace game {
 namespace {
 
-using TutorialTest = support::GameTest;
+class TutorialTest : public support::GameTest {
+protected:
+    /// Ends the battle that the home page shows, with the player's base or the enemy's fallen, and collects the payout.
+    void Finish(bool won) {
+        Play("tap BattleButton\nwait 1");
+        Unit& fallen = won ? static_cast<Unit&>(*BATTLE->baseEnemy) : *BATTLE->baseAlly;
+        fallen.TakeDamage(fallen.health.GetCurrentValue() + 1, false);
+        Play("until ExitButton\nwait 0.6\ntap ExitButton\nwait 2.5");
+    }
+};
 
 TEST_F(TutorialTest, PanelsComeOneAtATimeAndBeforeTheTutorial) {
     Play("set Story_Show 1\nset Current_Age 1\nset Number_Of_Time_Play_Battle 2\nuntil UnlockNewFeaturePanel");
@@ -27,6 +40,35 @@ TEST_F(TutorialTest, AStepWhoseButtonCannotBeUsedLetsThePlayerGo) {
     EXPECT_THROW(Play("tap BattleButton"), std::runtime_error);
     Play("wait 1.2\nexpect Tutorial_Upgrade_Completed 1\nexpect Food_Production_Level \"\"\ntap BattleButton");
     EXPECT_EQ(Time().scale, 1);
+}
+
+TEST_F(TutorialTest, BeyondTheArmysAgeTheGuidePointsBackAfterEachDefeatAndToEvolveOnceItCanBePaid) {
+    Play("set Current_Battle_Index 1\nset Number_Of_Time_Play_Battle 5");
+    StartGame();
+    for (const char* hint : {"Tutorial_Go_Back_Completed", "Tutorial_Evolve_Completed"})
+        Pref<bool>(hint).Set(false); // As the test's start had marked every lesson.
+    const auto chosen = [] { return GAME_STATE->battleState->battleIdChoose; }; // Each battle reloads the page.
+
+    for (int defeat = 0; defeat < 2; ++defeat) {
+        Finish(false);
+        ASSERT_TRUE(IsShown("GoBackTutorial/Dialog")) << "defeat " << defeat;
+        EXPECT_EQ(Time().scale, 0);
+        Play("wait 3\ntap Dialog\nwait 0.5\ntap PreviousBattleButton\nwait 0.5");
+        EXPECT_EQ(chosen(), 0);
+        EXPECT_EQ(Time().scale, 1);
+        // A win, or a defeat in the battle of the army's own age, brings no hint.
+        Finish(defeat == 0);
+        EXPECT_FALSE(IsShown("Dialog"));
+        EXPECT_EQ(chosen(), 1);
+    }
+
+    DATA->coin->Add(DATA->TimelineInUse().ages[1]->costToEvolve.Amount(), nullptr, nullptr, {}, "");
+    Finish(false);
+    ASSERT_TRUE(IsShown("EvolveTutorial/Dialog"));
+    Play("wait 3\ntap Dialog\nwait 0.7\ntap EvolutionTab\nwait 1.5\ntap EvolveButton\nwait 3\nexpect Current_Age 1");
+    EXPECT_FALSE(IsShown("Dialog"));
+    for (const char* hint : {"Tutorial_Go_Back_Completed", "Tutorial_Evolve_Completed"})
+        EXPECT_FALSE(Pref<bool>(hint).Get());
 }
 
 TEST_F(TutorialTest, OnlyAListedDeviceGetsTheCheatPopup) {
