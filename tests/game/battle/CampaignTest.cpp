@@ -233,7 +233,7 @@ TEST_F(CampaignTest, TheSpeedUpRunsOnlyWhileTheBattleDoes) {
     EXPECT_EQ(Time().scale, 0) << "the countdown's delayed start must not lift the pause";
     Play("tap ResumeButton\nwait 4.5\nexpect X2_Speed_Time 6");
     EXPECT_EQ(Time().scale, 1.5f);
-    EXPECT_EQ(TextOf("X2Button/TimeText"), "x2\n6s");
+    EXPECT_EQ(TextOf("X2Button/TimeText"), "x2--6s");
     Play("wait 6\nexpect X2_Speed_Time 0");
     EXPECT_EQ(Time().scale, 1);
     EXPECT_TRUE(IsShown("WatchAdObject"));
