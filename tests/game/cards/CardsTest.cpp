@@ -39,11 +39,13 @@ TEST_F(CardsTest, TheFirstCopyOpensACardAndThosePastTheLastPayItsReward) {
     EXPECT_EQ(card.alternativeReward.item->Quantity(), 2 * card.alternativeReward.Amount());
 }
 
-TEST_F(CardsTest, TheBonusesThatAnUpgradeRaisesLeaveTheHeadingAndThePopupsTitleClear) {
+TEST_F(CardsTest, TheBonusesThatAnUpgradeRaisesLeaveTheCountersTheHeadingAndThePopupsTitleClear) {
     OpenCards("set Club_Opened 1\nset Club_Level 1\nset Club_Amount 50\nset Club_Is_New_Card 0\n"
               "set Club_Checked_Information 1");
     Play("wait 1\ntap Found/Club\nwait 1\ntap UpgradeButton\nwait 0.8");
     const Rect bar = ScreenRectOf("ModifierChangeBar");
+    EXPECT_FALSE(Overlap(bar, ScreenRectOf("StatCardsState/Counters/GemCounter")));
+    EXPECT_FALSE(Overlap(bar, ScreenRectOf("StatCardsState/Counters/TicketCounter")));
     EXPECT_FALSE(Overlap(bar, ScreenRectOf("StatCardsState/Summary/Heading")));
     EXPECT_FALSE(Overlap(bar, ScreenRectOf("UpgradeStatCardPopup/Panel/TitleBar")));
     EXPECT_FALSE(Overlap(bar, ScreenRectOf("UpgradeStatCardPopup/Panel/CloseButton")));

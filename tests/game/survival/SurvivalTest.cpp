@@ -1,8 +1,11 @@
+#include "engine/graphics/Camera.h"
 #include "game/battle/BattleUI.h"
+#include "game/campaign/Map.h"
 #include "game/cards/SkillCardController.h"
 #include "game/survival/SurvivalEventController.h"
 #include "game/survival/SurvivalRules.h"
 #include "game/ui/PopupController.h"
+#include "game/ui/UIController.h"
 #include "game/units/Ally.h"
 #include "game/units/BaseUnit.h"
 #include "game/units/Enemy.h"
@@ -139,6 +142,24 @@ TEST_F(SurvivalTest, AnUpgradeCannotBeBoughtPastItsTable) {
     EXPECT_EQ(TextOf("DamageUpgrade/UpgradeButton/Label"), "MAX");
     EXPECT_ANY_THROW(Play("tap DamageUpgrade/UpgradeButton"));
     Play("expect Survival_Damage_Level 9");
+}
+
+TEST_F(SurvivalTest, CriticalWordsPiledWhereMonstersEnterStayOnTheScreen) {
+    StartRun();
+    // Monsters enter no further right than the map's enemy post; a field node's size is in pixels.
+    for (int hit = 0; hit < 4; ++hit) {
+        UIC->ShowFloatingText(*BATTLE->map->baseEnemyPos, *UIC->critFloatingTextTemplate);
+        Wait(0.1);
+    }
+    const Node& vfxs = *BATTLE->vfxsTransform;
+    for (const Node* text : vfxs.Children()) {
+        const Node& word = *const_cast<Node*>(text)->Find("Bar/Word");
+        const Vec2 middle = engine::FieldToScreen(word.WorldTransform() * Vec2(0));
+        const Rect local = word.LocalRect();
+        EXPECT_GT(middle.x + local.min.x, -engine::SCREEN_SIZE.x / 2);
+        EXPECT_LT(middle.x + local.max.x, engine::SCREEN_SIZE.x / 2);
+    }
+    EXPECT_EQ(vfxs.ChildCount(), 4);
 }
 
 } // namespace
