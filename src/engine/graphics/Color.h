@@ -1,5 +1,5 @@
-/// A colour with straight alpha, each part 0 to 1. In data: "#rrggbb", "#rrggbbaa" or a name listed in
-/// data/colors.yaml.
+/// A colour with straight alpha, each part 0 to 1. In data: "#rrggbb", "#rrggbbaa" or one of the colour names that
+/// data/colors.yaml defines.
 #pragma once
 
 #include <optional>
