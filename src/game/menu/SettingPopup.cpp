@@ -57,9 +57,9 @@ void SettingPopup::InitLanguageList() {
 
 void SettingPopup::UpdateUidText() {
     const std::string id = FIREBASE_SERVICE->UserId();
-    std::string shown = id.substr(0, UID_CHARACTERS_SHOWN);
-    if (id.size() > UID_CHARACTERS_SHOWN) shown.append("..."); // Signed out, the id is empty and shown as such.
-    uidText->SetParameter("x", shown);
+    // A long id is cut short, and no id at all shows as the mark of what was left out.
+    const bool isWhole = !id.empty() && id.size() <= UID_CHARACTERS_SHOWN;
+    uidText->SetParameter("x", isWhole ? id : id.substr(0, UID_CHARACTERS_SHOWN) + "...");
     copyUidTextButton->SetActive(!id.empty());
 }
 

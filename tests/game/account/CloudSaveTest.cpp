@@ -213,7 +213,7 @@ TEST_F(CloudSaveTest, TheSettingsSignInSaveAndSignOut) {
     Start(0);
     POPUP->ShowPopup(POPUP->settingPopup);
     Wait(1);
-    EXPECT_EQ(TextOf("UidText"), "UID: ") << "no id, and nothing left out of it";
+    EXPECT_EQ(TextOf("UidText"), "UID: ...");
     Play("tap SaveButton\nwait 1\ntap GoogleButton\ntap FirstAccountButton\nwait 1\ntap NoButton\nwait 1");
     EXPECT_EQ(TextOf("UidText"), "UID: " + FIREBASE_SERVICE->UserId().substr(0, 15) + "...");
     Play("tap CopyUidTextButton\ntap SaveButton\nwait 1");
@@ -223,7 +223,7 @@ TEST_F(CloudSaveTest, TheSettingsSignInSaveAndSignOut) {
     EXPECT_TRUE(FIREBASE_SERVICE->IsSignedIn());
     Play("network on\ntap YesButton\nwait 1\nuntil SignInButton 0");
     EXPECT_FALSE(IsShown("CopyUidTextButton"));
-    EXPECT_EQ(TextOf("UidText"), "UID: ");
+    EXPECT_EQ(TextOf("UidText"), "UID: ...");
 }
 
 TEST_F(CloudSaveTest, AnEvolutionEndsWithThePrompt) {
