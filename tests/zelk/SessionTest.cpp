@@ -20,6 +20,22 @@ protected:
         return outcome;
     }
 
+    /// Sends a request that meets a 401, then gives when each relogin went out, in whole seconds from then, until
+    /// `count` have gone or `seconds` have passed.
+    std::vector<long> ReloginsAfterA401(std::size_t count, double seconds) {
+        Answer("/x", {.status = 401});
+        Core().SendRequestAsync({server.Url() + "/x", "GET"}, {});
+        const std::size_t before = Count(LOGIN);
+        const double start = engine::Time().unscaledNow;
+        std::vector<long> relogins;
+        while (relogins.size() < count && engine::Time().unscaledNow - start < seconds) {
+            Play(0.05);
+            if (Count(LOGIN) - before > relogins.size())
+                relogins.push_back(std::lround(engine::Time().unscaledNow - start));
+        }
+        return relogins;
+    }
+
     std::string Domains(const std::string& sso) const {
         return fmt::format(R"("domains": {{"game": "{0}/g", "zelkProd": "{0}/p", "zelkDev": "{0}/d", {1}
                               "ads": "{0}/a", "zelkAnalytic": "{0}/n", "zelkSessionTime": "{0}/t"}})",
@@ -185,23 +201,33 @@ TEST_F(SessionTest, FailedReloginsBackOffAndOneWatcherServesEveryInit) {
     Core().Init();
     Settle();
     Answer(LOGIN, {.status = 500});
-    Answer("/x", {.status = 401});
-    Core().SendRequestAsync({server.Url() + "/x", "GET"}, {});
-    // When each relogin went out, in whole seconds after the first.
-    std::vector<double> relogins;
     const std::size_t before = Count(LOGIN);
-    while (relogins.empty() || engine::Time().unscaledNow - relogins[0] < 700) {
-        Play(0.05);
-        if (Count(LOGIN) - before > relogins.size()) relogins.push_back(engine::Time().unscaledNow);
-    }
-    std::vector<long> offsets;
-    for (const double at : relogins) offsets.push_back(std::lround(at - relogins[0]));
-    EXPECT_THAT(offsets, ElementsAre(0, 10, 30, 70, 150, 310, 610));
+    EXPECT_THAT(ReloginsAfterA401(8, 700), ElementsAre(0, 10, 30, 70, 150, 310, 610));
 
     AnswerLogin();
     Play(300);
     EXPECT_TRUE(Core().IsLoggedIn());
     EXPECT_EQ(Count(LOGIN) - before, 8u);
+}
+
+TEST_F(SessionTest, EverySuccessfulLoginEndsTheReloginBackOff) {
+    const std::function<void()> logins[] = {
+        [] { Core().Init(); },
+        [this] { EXPECT_EQ(Get(server.Url() + "/x"), "401 Unauthorized"); },
+        [this] { EXPECT_THAT(ReloginsAfterA401(1, 60), ElementsAre(40)); },
+    };
+    for (const auto& login : logins) {
+        AnswerLogin();
+        Launch();
+        Answer(LOGIN, {.status = 500});
+        EXPECT_THAT(ReloginsAfterA401(3, 40), ElementsAre(0, 10, 30));
+        AnswerLogin();
+        login();
+        Settle();
+        EXPECT_TRUE(Core().IsLoggedIn());
+        Answer(LOGIN, {.status = 500});
+        EXPECT_THAT(ReloginsAfterA401(3, 40), ElementsAre(0, 10, 30));
+    }
 }
 
 TEST_F(SessionTest, EachLoginRefillsTheBudgetSoThatExpiredTokensNeverEndTheSession) {

@@ -208,8 +208,10 @@ private:
     void ApplyConfig(const ConfigResponse& config);
     RequestInfo LoginRequest() const;
     void ScheduleLogin();
-    void ProcessLoginInfo(const std::optional<LoginResponse>& loginResponse);
+    /// Whether it logged in.
+    bool ProcessLoginInfo(const std::optional<LoginResponse>& loginResponse);
     engine::Routine IETryRelogin();
+    void EndReloginBackOff();
     /// Gives the session its whole budget of login attempts again.
     void RefillLoginBudget();
 
@@ -240,6 +242,9 @@ private:
     std::optional<LoginInfo> loginInfo;
     int retryCount = 0; ///< Login attempts left.
     engine::RoutineHandle reloginWatcher;
+    float reloginBackoff = 0; ///< Real seconds that the next failed relogin waits; set as the watcher starts.
+    int reloginPollsLeft =
+        0; ///< Of the relogin watcher, before it may try again: whole polls, so that it never drifts.
     TickDuration diffSecondWithServer{0}; ///< The server's clock minus the device's.
     std::string userId;
     bool isTest = false;

@@ -6,6 +6,7 @@
 #include "zelk/core/reports/ZelkApp.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace zelk {
@@ -102,7 +103,10 @@ void ZelkCoreBase::Init(LoginInfo info) {
     session.SetToken("");
     RefillLoginBudget();
     Login();
-    if (!reloginWatcher.IsRunning()) reloginWatcher = StartRoutine(IETryRelogin());
+    if (!reloginWatcher.IsRunning()) {
+        EndReloginBackOff();
+        reloginWatcher = StartRoutine(IETryRelogin());
+    }
 }
 
 void ZelkCoreBase::RefillLoginBudget() {
@@ -131,15 +135,19 @@ void ZelkCoreBase::ScheduleLogin() {
 }
 
 /// A login that went wrong on this side is tried again, like one that the network lost.
-void ZelkCoreBase::ProcessLoginInfo(const std::optional<LoginResponse>& loginResponse) {
+bool ZelkCoreBase::ProcessLoginInfo(const std::optional<LoginResponse>& loginResponse) {
     try {
         std::string token = loginResponse ? loginResponse->accessToken : "";
         std::erase(token, ' ');
-        if (token.empty()) return ScheduleLogin();
+        if (token.empty()) {
+            ScheduleLogin();
+            return false;
+        }
 
         session.SetToken(std::move(token));
         session.ClearRelogin();
         RefillLoginBudget();
+        EndReloginBackOff();
         diffSecondWithServer = FromTicks(loginResponse->utcTime) - clock->UtcNow();
         isTest = loginResponse->isTest;
         isAllowTracking = loginResponse->allowTracking;
@@ -155,34 +163,40 @@ void ZelkCoreBase::ProcessLoginInfo(const std::optional<LoginResponse>& loginRes
         SendEventQueueNow();
         SendEventQueue();
         Log("Login succeeded");
+        return true;
     } catch (const std::exception& exception) {
         ScheduleLogin();
         LogException(exception);
+        return false;
     }
 }
 
+void ZelkCoreBase::EndReloginBackOff() {
+    reloginBackoff = RELOGIN_BACKOFF_SECONDS;
+    reloginPollsLeft = 0;
+}
+
 /// Logs in again whenever a sender has met a 401. These logins spend no attempt, and repeat until one succeeds,
-/// further and further apart while they fail. One runs for the session, however often it is started.
+/// further and further apart while they fail; any login that succeeds, of whatever kind, ends the back-off. One runs
+/// for the session, however often it is started.
 engine::Routine ZelkCoreBase::IETryRelogin() {
-    float backoff = RELOGIN_BACKOFF_SECONDS;
     while (loginInfo && loginInfo->IsValid()) {
-        if (session.ShouldRelogin()) {
-            const auto answered = std::make_shared<bool>(false);
-            const auto onResponse = [this, answered](const std::optional<LoginResponse>& response) {
-                *answered = true;
-                ProcessLoginInfo(response);
+        if (session.ShouldRelogin() && reloginPollsLeft == 0) {
+            // Judged by its own answer: a sender may raise the flag again while it is on its way.
+            const auto loggedIn = std::make_shared<std::optional<bool>>();
+            const auto onResponse = [this, loggedIn](const std::optional<LoginResponse>& response) {
+                *loggedIn = ProcessLoginInfo(response);
             };
             SendRequest<LoginResponse>(
-                LoginRequest(), onResponse, [answered](std::int64_t, const std::string&) { *answered = true; }, false);
-            while (!*answered) co_await engine::NextFrame();
-            if (session.ShouldRelogin()) {
-                co_await engine::WaitRealtime(backoff);
-                backoff = std::min(backoff * 2, RELOGIN_BACKOFF_LONGEST_SECONDS);
-                continue;
+                LoginRequest(), onResponse, [loggedIn](std::int64_t, const std::string&) { *loggedIn = false; }, false);
+            while (!loggedIn->has_value()) co_await engine::NextFrame();
+            if (!**loggedIn) {
+                reloginPollsLeft = static_cast<int>(std::lround(reloginBackoff / RELOGIN_POLL_SECONDS));
+                reloginBackoff = std::min(reloginBackoff * 2, RELOGIN_BACKOFF_LONGEST_SECONDS);
             }
-            backoff = RELOGIN_BACKOFF_SECONDS;
         }
         co_await engine::WaitRealtime(RELOGIN_POLL_SECONDS);
+        if (reloginPollsLeft > 0) --reloginPollsLeft;
     }
 }
 
