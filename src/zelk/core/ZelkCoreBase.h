@@ -243,8 +243,8 @@ private:
     int retryCount = 0; ///< Login attempts left.
     engine::RoutineHandle reloginWatcher;
     float reloginBackoff = 0; ///< Real seconds that the next failed relogin waits; set as the watcher starts.
-    int reloginPollsLeft =
-        0; ///< Of the relogin watcher, before it may try again: whole polls, so that it never drifts.
+    /// The relogin watcher's polls before it may try again. Counted whole, so that a long back-off never drifts.
+    int reloginPollsLeft = 0;
     TickDuration diffSecondWithServer{0}; ///< The server's clock minus the device's.
     std::string userId;
     bool isTest = false;
