@@ -6,6 +6,8 @@
 #include "game/core/Singleton.h"
 #include "platform/HostedBackend.h"
 
+#include <deque>
+
 namespace platform {
 class AppleAuthManager;
 }
@@ -83,6 +85,11 @@ private:
 
     void PrepareAccountProviders();
     void Tick() override;
+    /// One backend sign-in is asked at a time, so that an answer that comes after the player was told of a failure
+    /// can neither undo a newer sign-in nor follow it.
+    void SendNextSignIn();
+    /// Signs out a user whose sign-in the player was told had failed.
+    void DropLateSignIn(const platform::BackendUser& user);
 
     void StartNewSave();
     void Upload(const std::string& json, Callback onUploaded);
@@ -100,6 +107,8 @@ private:
 
     platform::AppleAuthManager* appleAuthManager = nullptr; ///< Null where the platform does not support it.
     bool isGoogleConfigured = false;
+    bool isSignInGoing = false; ///< A backend sign-in has been asked and has not answered, however late it is.
+    std::deque<std::function<bool()>> signInsWaiting; ///< Each asks the backend, unless it is too late: then false.
     Pref<std::int64_t> numberOfSignedIn{"Number_Of_Signed_In"};
 };
 

@@ -89,8 +89,43 @@ void FirebaseServiceController::SignInFirebaseAuth(const platform::Credential& c
         if (onSignInComplete) onSignInComplete();
     };
     if (!firebaseAuth) return onEnd(Outcome::Failure("the backend has not started"), {});
-    // The providers' own sign-ins wait on the player's choice, this one on the service alone.
-    firebaseAuth->SignIn(credential, WithinTimeout<platform::BackendUser>(*this, Guard(this, onEnd)));
+    // The player hears how it went by the timeout. An answer after that is only tidied away.
+    const auto told = std::make_shared<bool>(false);
+    const auto tell = WithinTimeout<platform::BackendUser>(
+        *this, Guard(this, [told, onEnd](const Outcome& outcome, const platform::BackendUser& user) {
+            *told = true;
+            onEnd(outcome, user);
+        }));
+    const auto onAnswer = [this, told, tell](const Outcome& outcome, const platform::BackendUser& user) {
+        isSignInGoing = false;
+        if (!*told)
+            tell(outcome, user);
+        else if (outcome.Succeeded())
+            DropLateSignIn(user);
+        SendNextSignIn();
+    };
+    signInsWaiting.push_back([this, credential, told, onAnswer] {
+        if (*told) return false; // The player was told that it failed before its turn came.
+        firebaseAuth->SignIn(credential, Guard(this, onAnswer));
+        return true;
+    });
+    SendNextSignIn();
+}
+
+void FirebaseServiceController::SendNextSignIn() {
+    while (!isSignInGoing && !signInsWaiting.empty()) {
+        const std::function<bool()> send = std::move(signInsWaiting.front());
+        signInsWaiting.pop_front();
+        isSignInGoing = send();
+    }
+}
+
+void FirebaseServiceController::DropLateSignIn(const platform::BackendUser& user) {
+    // Signed in again as the one that the game already holds, the backend holds nobody new.
+    if (firebaseUser && firebaseUser->userId == user.userId) return;
+    LogWarning("A sign-in that had timed out answered late, and was signed out");
+    firebaseAuth->SignOut();
+    firebaseUser.reset();
 }
 
 void FirebaseServiceController::SignOut(Callback onComplete) {

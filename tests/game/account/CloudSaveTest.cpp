@@ -200,6 +200,60 @@ TEST_F(CloudSaveTest, AServiceThatNeverAnswersFailsAfterItsTimeoutAndUncoversThe
     Expect("5", "Game");
 }
 
+TEST_F(CloudSaveTest, ASignInThatAnswersAfterItsTimeoutChangesNothingThatThePlayerWasTold) {
+    const auto signInLate = [](const std::string& account) {
+        Configure("standIns: {latency: 40}");
+        FIREBASE_SERVICE->SignInFirebaseAuth({"google.com", account}, {});
+        Configure("standIns: {latency: 0.1}");
+    };
+    // The game and the backend agree on who is signed in; "" is nobody.
+    const auto signedIn = [] {
+        const std::optional<std::string> backendUser = Platform().files->Read("backend/current_user");
+        EXPECT_EQ(FIREBASE_SERVICE->IsSignedIn(), backendUser.has_value());
+        EXPECT_EQ(FIREBASE_SERVICE->UserId(), backendUser.value_or(""));
+        return backendUser.value_or("");
+    };
+    Configure("standIns: {storage: {metadata: cancel}}");
+    Start(1);
+    const std::string player1 = path.substr(path.rfind('/') + 1);
+    const desktop::LogCapture signIns;
+    {
+        SCOPED_TRACE("alone");
+        signInLate("player1");
+        Wait(30.5);
+        EXPECT_TRUE(signIns.Contains("Firebase Auth sign in failed: "));
+        EXPECT_FALSE(IsShown("LoadingStatusCanvas"));
+        Wait(10);
+        EXPECT_EQ(signedIn(), "");
+        EXPECT_EQ(FIREBASE_SERVICE->NumberOfSignedIn(), 1);
+        POPUP->ShowPopup(POPUP->settingPopup);
+        Wait(1);
+        EXPECT_TRUE(IsShown("SignInButton"));
+        EXPECT_EQ(TextOf("UidText"), "UID: ...");
+        Play("tap SignInButton\nwait 1\ntap GoogleButton\ntap FirstAccountButton\nwait 1");
+        EXPECT_EQ(signedIn(), player1);
+    }
+    {
+        SCOPED_TRACE("a second sign-in meanwhile");
+        FIREBASE_SERVICE->SignOut({});
+        POPUP->DisableAllPopup();
+        signInLate("player1");
+        Wait(30.5);
+        FIREBASE_SERVICE->SignInFirebaseAuth({"google.com", "player2"}, {});
+        Wait(12);
+        EXPECT_THAT(signedIn(), AllOf(Not(IsEmpty()), Ne(player1)));
+        EXPECT_FALSE(IsShown("LoadingStatusCanvas"));
+    }
+    {
+        SCOPED_TRACE("a sign-out meanwhile, from the account that the second gave");
+        signInLate("player1");
+        Wait(30.5);
+        FIREBASE_SERVICE->SignOut({});
+        Wait(12);
+        EXPECT_EQ(signedIn(), "");
+    }
+}
+
 TEST_F(CloudSaveTest, AUserIdNeverLeadsOutOfItsFolder) {
     Platform().files->Write("backend/current_user", "../other");
     StartGame();
