@@ -1,5 +1,6 @@
 /// The sign-in libraries of the three account providers. Main thread only; none answers from inside the call that
-/// asked.
+/// asked. A sign-in first shows the provider's account chooser, which waits on the player as long as he likes, and
+/// runs `onChooserClosed` once he has chosen or cancelled there; from then on it waits on the provider alone.
 #pragma once
 
 #include "platform/Outcome.h"
@@ -21,7 +22,7 @@ public:
 
     virtual void Configure(const Configuration& configuration) = 0;
     /// Gives the id token.
-    virtual void SignIn(Completion<std::string> onComplete) = 0;
+    virtual void SignIn(Completion<std::string> onComplete, std::function<void()> onChooserClosed) = 0;
     virtual void SignOut() = 0;
 };
 
@@ -32,7 +33,8 @@ public:
     virtual bool IsInitialized() const = 0;
     virtual void Initialize(std::function<void()> onInitialized) = 0;
     /// IsLoggedIn then tells how it went.
-    virtual void LogInWithReadPermissions(const std::vector<std::string>& permissions, std::function<void()> onEnd) = 0;
+    virtual void LogInWithReadPermissions(const std::vector<std::string>& permissions, std::function<void()> onEnd,
+                                          std::function<void()> onChooserClosed) = 0;
     virtual bool IsLoggedIn() const = 0;
     virtual std::string CurrentAccessToken() const = 0;
     virtual void LogOut() = 0;
@@ -55,7 +57,8 @@ public:
 
     /// A success may carry a credential of another kind, which is given as nothing.
     virtual void LoginWithAppleId(const LoginArguments& arguments,
-                                  Completion<std::optional<AppleIdCredential>> onComplete) = 0;
+                                  Completion<std::optional<AppleIdCredential>> onComplete,
+                                  std::function<void()> onChooserClosed) = 0;
     /// Runs the callbacks that are due. Call it in every frame.
     virtual void Update() = 0;
 };

@@ -5,11 +5,13 @@
 
 namespace standins {
 
-void AccountChooser::Show(const std::string& provider, platform::Completion<std::string> onComplete) {
+void AccountChooser::Show(const std::string& provider, platform::Completion<std::string> onComplete,
+                          std::function<void()> onClosed) {
     AccountChooser& chooser = Instantiate(*engine::Template<AccountChooser>::Load("standins/account_chooser"),
                                           engine::Scenes().PersistentRoot());
     chooser.providerText->SetParameter("x", provider);
     chooser.onComplete = std::move(onComplete);
+    chooser.onClosed = std::move(onClosed);
 }
 
 void AccountChooser::Describe(engine::Fields& fields) {
@@ -27,6 +29,7 @@ void AccountChooser::Cancel() {
 }
 
 void AccountChooser::Answer(const platform::Outcome& outcome, const std::string& account) {
+    if (onClosed) onClosed();
     AnswerLater(std::bind_front(onComplete, outcome, account));
     GetNode().Destroy();
 }

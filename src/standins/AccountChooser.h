@@ -9,8 +9,9 @@ namespace standins {
 
 class AccountChooser : public engine::Component {
 public:
-    /// Answers with the name of the chosen account.
-    static void Show(const std::string& provider, platform::Completion<std::string> onComplete);
+    /// Answers with the name of the chosen account, once the latency has passed after `onClosed` has run.
+    static void Show(const std::string& provider, platform::Completion<std::string> onComplete,
+                     std::function<void()> onClosed);
 
     void Describe(engine::Fields& fields) override;
 
@@ -21,6 +22,7 @@ private:
 
     engine::Handle<engine::Text> providerText;
     platform::Completion<std::string> onComplete;
+    std::function<void()> onClosed;
 };
 
 } // namespace standins

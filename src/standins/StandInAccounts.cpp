@@ -9,10 +9,11 @@ using platform::AppleIdCredential;
 using platform::Completion;
 using platform::Outcome;
 
-void StandInGoogle::SignIn(Completion<std::string> onComplete) {
-    AccountChooser::Show("Google", [this, onComplete](const Outcome& outcome, const std::string& account) {
+void StandInGoogle::SignIn(Completion<std::string> onComplete, std::function<void()> onChooserClosed) {
+    const auto onAnswer = [this, onComplete](const Outcome& outcome, const std::string& account) {
         onComplete(outcome, givesIdToken ? account : "");
-    });
+    };
+    AccountChooser::Show("Google", onAnswer, std::move(onChooserClosed));
 }
 
 void StandInFacebook::Initialize(std::function<void()> onInitialized) {
@@ -23,18 +24,22 @@ void StandInFacebook::Initialize(std::function<void()> onInitialized) {
     });
 }
 
-void StandInFacebook::LogInWithReadPermissions(const std::vector<std::string>&, std::function<void()> onEnd) {
-    AccountChooser::Show("Facebook", [this, onEnd](const Outcome& outcome, const std::string& account) {
+void StandInFacebook::LogInWithReadPermissions(const std::vector<std::string>&, std::function<void()> onEnd,
+                                               std::function<void()> onChooserClosed) {
+    const auto onAnswer = [this, onEnd](const Outcome& outcome, const std::string& account) {
         accessToken = outcome.Succeeded() ? account : "";
         onEnd();
-    });
+    };
+    AccountChooser::Show("Facebook", onAnswer, std::move(onChooserClosed));
 }
 
 void StandInApple::LoginWithAppleId(const LoginArguments& arguments,
-                                    Completion<std::optional<AppleIdCredential>> onComplete) {
-    AccountChooser::Show("Apple", [=, this](const Outcome& outcome, const std::string& account) {
+                                    Completion<std::optional<AppleIdCredential>> onComplete,
+                                    std::function<void()> onChooserClosed) {
+    const auto onAnswer = [=, this](const Outcome& outcome, const std::string& account) {
         due.push_back(std::bind_front(onComplete, outcome, AppleIdCredential{account + '#' + arguments.nonce, "code"}));
-    });
+    };
+    AccountChooser::Show("Apple", onAnswer, std::move(onChooserClosed));
 }
 
 void StandInApple::Update() {

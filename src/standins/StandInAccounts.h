@@ -8,7 +8,7 @@ namespace standins {
 class StandInGoogle final : public platform::GoogleSignIn {
 public:
     void Configure(const Configuration& configuration) override { givesIdToken = configuration.requestIdToken; }
-    void SignIn(platform::Completion<std::string> onComplete) override;
+    void SignIn(platform::Completion<std::string> onComplete, std::function<void()> onChooserClosed) override;
     void SignOut() override {}
 
 private:
@@ -19,7 +19,8 @@ class StandInFacebook final : public platform::FacebookLogin {
 public:
     bool IsInitialized() const override { return initialized; }
     void Initialize(std::function<void()> onInitialized) override;
-    void LogInWithReadPermissions(const std::vector<std::string>& permissions, std::function<void()> onEnd) override;
+    void LogInWithReadPermissions(const std::vector<std::string>& permissions, std::function<void()> onEnd,
+                                  std::function<void()> onChooserClosed) override;
     bool IsLoggedIn() const override { return !accessToken.empty(); }
     std::string CurrentAccessToken() const override { return accessToken; }
     void LogOut() override { accessToken.clear(); }
@@ -32,7 +33,8 @@ private:
 class StandInApple final : public platform::AppleAuthManager {
 public:
     void LoginWithAppleId(const LoginArguments& arguments,
-                          platform::Completion<std::optional<platform::AppleIdCredential>> onComplete) override;
+                          platform::Completion<std::optional<platform::AppleIdCredential>> onComplete,
+                          std::function<void()> onChooserClosed) override;
     void Update() override;
 
 private:

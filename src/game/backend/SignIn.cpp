@@ -17,6 +17,22 @@ platform::AccountProviders& Accounts() {
     return *Platform().accounts;
 }
 
+/// A provider's two callbacks: its chooser closing, which starts the timeout on `host`, and its answer.
+template <class... Result>
+struct ChooserWait {
+    ChooserWait(engine::Component& host, platform::Completion<Result...> answer) {
+        const auto pending = std::make_shared<platform::Completion<Result...>>(std::move(answer));
+        onChooserClosed =
+            Guard(&host, [&host, pending] { *pending = WithinTimeout<Result...>(host, std::move(*pending)); });
+        onComplete = [pending](const Outcome& outcome, const Result&... result) {
+            if (const auto due = std::exchange(*pending, {})) due(outcome, result...);
+        };
+    }
+
+    std::function<void()> onChooserClosed;
+    platform::Completion<Result...> onComplete;
+};
+
 } // namespace
 
 void FirebaseServiceController::PrepareAccountProviders() {
@@ -35,27 +51,32 @@ void FirebaseServiceController::SignInWithGoogle(Callback onComplete) {
         {.webClientId = Setting("backend/googleWebClientId").Text(), .requestEmail = true, .requestIdToken = true});
     isGoogleConfigured = true;
     ShowBusy(true);
-    Accounts().Google().SignIn(Guard(this, [this, onComplete](const Outcome& outcome, const std::string& idToken) {
-        if (outcome.Succeeded())
-            return SignInFirebaseAuth({.providerId = "google.com", .idToken = idToken}, onComplete);
-        ShowBusy(false);
-        Accounts().Google().SignOut();
-        LogWarning("Google sign in failed: {}", outcome.error);
-    }));
+    const ChooserWait<std::string> wait(
+        *this, Guard(this, [this, onComplete](const Outcome& outcome, const std::string& idToken) {
+            if (outcome.Succeeded())
+                return SignInFirebaseAuth({.providerId = "google.com", .idToken = idToken}, onComplete);
+            ShowBusy(false);
+            Accounts().Google().SignOut();
+            LogWarning("Google sign in failed: {}", outcome.error);
+        }));
+    Accounts().Google().SignIn(wait.onComplete, wait.onChooserClosed);
 }
 
 void FirebaseServiceController::SignInWithFacebook(Callback onComplete) {
     if (!DATA->RequireInternet()) return;
     if (!Accounts().Facebook().IsInitialized()) return LogWarning("Facebook SDK not initialized.");
     ShowBusy(true);
-    const auto onEnd = [this, onComplete] {
-        if (const platform::FacebookLogin& login = Accounts().Facebook(); login.IsLoggedIn())
+    // It succeeds unless the timeout has ended it; then the login tells how it went.
+    const auto onEnd = [this, onComplete](const Outcome& outcome) {
+        if (const platform::FacebookLogin& login = Accounts().Facebook(); outcome.Succeeded() && login.IsLoggedIn())
             return SignInFirebaseAuth({.providerId = "facebook.com", .accessToken = login.CurrentAccessToken()},
                                       onComplete);
         ShowBusy(false);
         LogWarning("Facebook sign in canceled.");
     };
-    Accounts().Facebook().LogInWithReadPermissions({"public_profile", "email"}, Guard(this, onEnd));
+    const ChooserWait<> wait(*this, Guard(this, onEnd));
+    Accounts().Facebook().LogInWithReadPermissions(
+        {"public_profile", "email"}, [onEnded = wait.onComplete] { onEnded({}); }, wait.onChooserClosed);
 }
 
 void FirebaseServiceController::SignInWithApple(Callback onComplete) {
@@ -71,9 +92,10 @@ void FirebaseServiceController::SignInWithApple(Callback onComplete) {
         if (!outcome.Succeeded()) LogWarning("Apple sign in failed:{}", outcome.error);
     };
     ShowBusy(true);
+    const ChooserWait<std::optional<platform::AppleIdCredential>> wait(*this, Guard(this, onEnd));
     appleAuthManager->LoginWithAppleId(
         {.includeEmail = true, .includeFullName = true, .nonce = Utilities::GenerateSHA256NonceFromRawNonce(rawNonce)},
-        Guard(this, onEnd));
+        wait.onComplete, wait.onChooserClosed);
 }
 
 void FirebaseServiceController::SignInFirebaseAuth(const platform::Credential& credential, Callback onSignInComplete) {

@@ -200,6 +200,34 @@ TEST_F(CloudSaveTest, AServiceThatNeverAnswersFailsAfterItsTimeoutAndUncoversThe
     Expect("5", "Game");
 }
 
+TEST_F(CloudSaveTest, AProviderIsGivenTheTimeoutOnceThePlayerHasChosen) {
+    Configure("standIns: {accounts: {appleSupported: true}}");
+    StartGame();
+    Configure("standIns: {latency: 40}");
+    using Service = FirebaseServiceController;
+    const std::pair<void (Service::*)(Callback), const char*> cases[] = {
+        {&Service::SignInWithGoogle, "Google sign in failed: "},
+        {&Service::SignInWithFacebook, "Facebook sign in canceled."},
+        {&Service::SignInWithApple, "Apple sign in failed:"},
+    };
+    for (const auto& [signIn, line] : cases) {
+        SCOPED_TRACE(line);
+        const desktop::LogCapture thisCase;
+        std::invoke(signIn, *FIREBASE_SERVICE, Callback());
+        Wait(100);
+        EXPECT_TRUE(IsShown("LoadingStatusCanvas"));
+        Play("tap FirstAccountButton");
+        Wait(29);
+        EXPECT_TRUE(IsShown("LoadingStatusCanvas"));
+        Wait(1.5);
+        EXPECT_FALSE(IsShown("LoadingStatusCanvas"));
+        EXPECT_TRUE(thisCase.Contains(line));
+        Wait(10);
+        EXPECT_FALSE(FIREBASE_SERVICE->IsSignedIn());
+    }
+    EXPECT_EQ(FIREBASE_SERVICE->NumberOfSignedIn(), 0);
+}
+
 TEST_F(CloudSaveTest, ASignInThatAnswersAfterItsTimeoutChangesNothingThatThePlayerWasTold) {
     const auto signInLate = [](const std::string& account) {
         Configure("standIns: {latency: 40}");
