@@ -91,8 +91,7 @@ Node& GameTest::NodeNamed(const std::string& name) {
     return *nodes.front();
 }
 
-Rect GameTest::ScreenRectOf(const std::string& name) {
-    const Node& node = NodeNamed(name);
+Rect GameTest::ScreenRectOf(const Node& node) {
     const Affine world = node.WorldTransform();
     const Rect local = node.LocalRect();
     const Vec2 a = world * local.min, b = world * local.max;

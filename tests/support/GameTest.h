@@ -42,7 +42,8 @@ protected:
     /// The first visible node of that name or path.
     static engine::Node& NodeNamed(const std::string& name);
     /// The part of the screen that the first visible node of that name covers, as if it were not turned.
-    static engine::Rect ScreenRectOf(const std::string& name);
+    static engine::Rect ScreenRectOf(const std::string& name) { return ScreenRectOf(NodeNamed(name)); }
+    static engine::Rect ScreenRectOf(const engine::Node& node);
     static bool Overlap(const engine::Rect& a, const engine::Rect& b) {
         return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
     }

@@ -1,6 +1,5 @@
 #include "game/dungeons/DungeonResultPopups.h"
 
-#include "engine/ui/Layout.h"
 #include "game/core/DataController.h"
 #include "game/core/SceneTransitionController.h"
 #include "game/dungeons/Dungeon.h"
@@ -8,8 +7,9 @@
 
 namespace game {
 namespace {
+constexpr float SECONDS_BEFORE_FLYING = 0.583f; ///< The popup has opened by then.
 constexpr float SECONDS_BEFORE_LEAVING = 2;
-}
+} // namespace
 
 void DungeonWinPopup::Describe(Fields& fields) {
     BigPopup::Describe(fields);
@@ -26,10 +26,13 @@ void DungeonWinPopup::Init(int dungeonId, int dungeonChapter) {
         tiles.push_back(&Instantiate(*rewardObjectTemplate, *rewardsTransformParent));
         tiles.back()->Init(reward, true, false);
     }
-    // Paid in the frame of the win, with the spent key and the next chapter, so that no quit can come between;
-    // the icons leave from the tiles where the layout puts them.
-    ForceLayout();
-    for (std::size_t k = 0; k < rewards.size(); ++k) rewards[k].Grant(&tiles[k]->GetNode(), "dungeon_win");
+    // Paid in the frame of the win, with the spent key and the next chapter, so that no quit can come between; the
+    // icons of the currencies leave their tiles only once the popup is there to show where they come from.
+    for (const ItemStack& reward : rewards) reward.Grant(nullptr, "dungeon_win");
+    for (std::size_t k = 0; k < rewards.size(); ++k)
+        tiles[k]->AfterRealtime(SECONDS_BEFORE_FLYING, [tile = tiles[k], item = rewards[k].item] {
+            item->Add(0, &tile->GetNode(), nullptr, {}, "");
+        });
     AfterRealtime(SECONDS_BEFORE_LEAVING, [this] { exitButton->SetInteractable(true); });
 }
 

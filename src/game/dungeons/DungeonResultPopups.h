@@ -11,7 +11,7 @@ class DungeonWinPopup : public BigPopup {
 public:
     void Describe(Fields& fields) override;
 
-    /// Pays the chapter's rewards at once and shows them as collected.
+    /// Pays the chapter's rewards at once and shows them as collected; their icons fly once the popup has opened.
     void Init(int dungeonId, int dungeonChapter);
     void OnCollect();
 

@@ -15,7 +15,7 @@ void Tutorial::Describe(Fields& fields) {
 bool Tutorial::ShowTutorial() {
     if (Completed() || std::exchange(TUTORIAL->tutorialShowing, true)) return false;
     SetActive(true);
-    TIME_CONTROLLER->HoldPause(*this);
+    if (!recurs) TIME_CONTROLLER->HoldPause(*this);
     onShowTutorial.Emit();
     return true;
 }

@@ -1,5 +1,5 @@
-/// A lesson that shows once, or, if it `recurs`, each time its moment comes. The game stands still while it does. Its
-/// node's children are its steps, in order.
+/// A lesson that shows once, and the game stands still while it does; or a hint that `recurs` each time its moment
+/// comes, and only points the way while the game goes on. Its node's children are its steps, in order.
 #pragma once
 
 #include "game/core/Pref.h"
@@ -21,7 +21,7 @@ public:
     void CompleteTutorial();
 
     std::string id;
-    bool recurs = false; ///< Never marked completed: a hint for a moment that comes again.
+    bool recurs = false; ///< Never marked completed and never pauses: a hint for a moment that comes again.
 
 private:
     Signal<> onShowTutorial;

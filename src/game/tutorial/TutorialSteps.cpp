@@ -22,6 +22,10 @@ Node* FindActive(Node& root, std::string_view path) {
     return nullptr;
 }
 
+bool IsWithin(const Node* node, const Button* button) {
+    return node && button && (node == &button->GetNode() || IsWithin(node->Parent(), button));
+}
+
 } // namespace
 
 void DialogTutorial::Describe(Fields& fields) {
@@ -62,7 +66,7 @@ void DialogTutorial::OnPointerClick() {
 
 void TutorialPointer::Describe(Fields& fields) {
     fields.Required(NAMED(target, hole, highlight, completeEvent));
-    fields.Optional(NAMED(standIn));
+    fields.Optional(NAMED(standIn, tapElsewhereEvent));
 }
 
 void TutorialPointer::OnActivated() {
@@ -93,6 +97,9 @@ void TutorialPointer::Tick() {
     highlight->SetActive(button);
     hole->size = button ? button->GetNode().Size() : Vec2(0);
     if (button) hole->SetPosition(button->GetNode().WorldTransform() * button->GetNode().LocalRect().Center());
+
+    if (Pointer().pressed && !tapElsewhereEvent.IsEmpty() && !IsWithin(HitTest(Pointer().position), awaited.Get()))
+        return tapElsewhereEvent.Emit();
 
     const bool inReach = button && tapped->IsInteractable() && HitTest(hole->Position()) == &tapped->GetNode();
     secondsOutOfReach = inReach ? 0 : secondsOutOfReach + Time().unscaledDelta;

@@ -31,7 +31,8 @@ private:
 };
 
 /// Moves a hole in a screen-wide shade onto a real button, and waits for a tap on it. It can never trap the player:
-/// when that button is missing, switched off or covered, the step soon completes by itself.
+/// when that button is missing, switched off or covered, the step soon completes by itself. A pointer with no shade
+/// only guides: a press anywhere else goes on to what lies there, and tells `tapElsewhereEvent`.
 class TutorialPointer : public GameComponent {
 public:
     void Describe(Fields& fields) override;
@@ -48,6 +49,7 @@ private:
     Handle<Node> highlight; ///< Shown while the button is there.
     Handle<Button> standIn; ///< Lies in the hole and takes the tap in the button's place, for a gift.
     Signal<> completeEvent;
+    Signal<> tapElsewhereEvent;
     Handle<Button> awaited;
     float secondsOutOfReach = 0;
 };

@@ -156,7 +156,11 @@ TEST_F(CampaignTest, AResultIsCollectedAndItsLevelEndReportedOnce) {
 TEST_F(CampaignTest, AnExactShareEarnsItsChestAndAnOpenedChestShowsItsRewardsCollectedOnEveryVisit) {
     StartGame();
     Fight();
-    Damage(*BATTLE->baseEnemy, 0.6f); // Leaves exactly 40% of the base.
+    // Leaves exactly 40% of the base, whole points of it, which a share of 1 - 60% in floats falls just short of.
+    BaseUnit& base = *BATTLE->baseEnemy;
+    const float health = base.health.GetCalculatedBaseValue();
+    ASSERT_EQ(std::fmod(health, 5.f), 0);
+    base.TakeDamage(health - health * 2 / 5, false);
     Damage(*BATTLE->baseAlly, 1);
     Collect("LosePopup");
     const BattleChest& breach = *DATA->AgeInUse().battleChests[1];

@@ -3,6 +3,7 @@
 #include "game/cards/StatCard.h"
 #include "game/core/DataController.h"
 #include "game/units/Ally.h"
+#include "playtest/Screen.h"
 #include "support/GameTest.h"
 
 namespace game {
@@ -41,7 +42,7 @@ TEST_F(CardsTest, TheFirstCopyOpensACardAndThosePastTheLastPayItsReward) {
 
 TEST_F(CardsTest, TheBonusesThatAnUpgradeRaisesLeaveTheCountersTheHeadingAndThePopupsTitleClear) {
     OpenCards("set Club_Opened 1\nset Club_Level 1\nset Club_Amount 50\nset Club_Is_New_Card 0\n"
-              "set Club_Checked_Information 1");
+              "set Club_Checked_Information 1\nset Gems \"100\"");
     Play("wait 1\ntap Found/Club\nwait 1\ntap UpgradeButton\nwait 0.8");
     const Rect bar = ScreenRectOf("ModifierChangeBar");
     EXPECT_FALSE(Overlap(bar, ScreenRectOf("StatCardsState/Counters/GemCounter")));
@@ -49,6 +50,17 @@ TEST_F(CardsTest, TheBonusesThatAnUpgradeRaisesLeaveTheCountersTheHeadingAndTheP
     EXPECT_FALSE(Overlap(bar, ScreenRectOf("StatCardsState/Summary/Heading")));
     EXPECT_FALSE(Overlap(bar, ScreenRectOf("UpgradeStatCardPopup/Panel/TitleBar")));
     EXPECT_FALSE(Overlap(bar, ScreenRectOf("UpgradeStatCardPopup/Panel/CloseButton")));
+
+    // A summon of a dozen relics raises many bonuses at once, beside the shop's three counters.
+    Play("tap CloseButton\nwait 0.6\ntap ShopTab\nwait 0.5");
+    const std::vector<Rect> counters = {ScreenRectOf("ShopState/Counters/CoinCounter"),
+                                        ScreenRectOf("ShopState/Counters/GemCounter"),
+                                        ScreenRectOf("ShopState/Counters/TicketCounter")};
+    Play("tap GemSummonButton\nwait 1.2");
+    const std::vector<Node*> bars = playtest::FindVisible("ModifierChangeBar");
+    ASSERT_GE(bars.size(), 4);
+    for (const Node* shown : bars)
+        for (const Rect& counter : counters) EXPECT_FALSE(Overlap(ScreenRectOf(*shown), counter));
 }
 
 TEST_F(CardsTest, ALevelsPriceJumpsEveryTenLevels) {

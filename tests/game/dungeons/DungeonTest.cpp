@@ -82,6 +82,21 @@ TEST_F(DungeonTest, AWinStoresItsRewardsWithTheSpentKeyAndTheNextChapterBeforeAn
     Play("expect Dungeon_0_Chapter 1\nexpect Dungeon_0_Chapter_0_Completed 1");
 }
 
+TEST_F(DungeonTest, AWinsRewardsAreStoredAtOnceAndFlyFromTheirTilesOnceThePopupHasOpened) {
+    StartGame();
+    const std::vector<ItemStack>& rewards = At(0).chaptersInfor[0]->rewards;
+    std::vector<std::int64_t> before;
+    for (const ItemStack& reward : rewards) before.push_back(reward.item->Quantity());
+    Open(0);
+    Enter(0).at(0)->Die();
+    ASSERT_TRUE(IsShown("DungeonWinPopup"));
+    for (std::size_t k = 0; k < rewards.size(); ++k)
+        EXPECT_EQ(rewards[k].item->Quantity(), before[k] + rewards[k].Amount()) << rewards[k].item->id;
+
+    EXPECT_FALSE(player->WaitUntil([] { return IsShown("FlyingIcon"); }, 0.55));
+    EXPECT_TRUE(player->WaitUntil([] { return IsShown("FlyingIcon"); }, 0.1));
+}
+
 TEST_F(DungeonTest, ALostBattleCostsNothingAndCannotBeWonAfterwards) {
     StartGame();
     const std::int64_t keys = At(1).key->Quantity();

@@ -48,25 +48,54 @@ TEST_F(TutorialTest, BeyondTheArmysAgeTheGuidePointsBackAfterEachDefeatAndToEvol
     for (const char* hint : {"Tutorial_Go_Back_Completed", "Tutorial_Evolve_Completed"})
         Pref<bool>(hint).Set(false); // As the test's start had marked every lesson.
     const auto chosen = [] { return GAME_STATE->battleState->battleIdChoose; }; // Each battle reloads the page.
+    // A hint only points: the game runs, nothing is shaded, and any other press goes on as usual.
+    const auto expectAHint = [&](const std::string& tutorial) {
+        EXPECT_TRUE(IsShown(tutorial + "/Hint/TutorialTarget/Highlight/Line"));
+        EXPECT_FALSE(IsShown("Shade"));
+        EXPECT_FALSE(IsShown("Dialog"));
+        const double before = Time().now; // The game's own time.
+        Wait(0.5);
+        EXPECT_GT(Time().now - before, 0.45);
+    };
 
     for (int defeat = 0; defeat < 2; ++defeat) {
+        SCOPED_TRACE(defeat);
         Finish(false);
-        ASSERT_TRUE(IsShown("GoBackTutorial/Dialog")) << "defeat " << defeat;
-        EXPECT_EQ(Time().scale, 0);
-        Play("wait 3\ntap Dialog\nwait 0.5\ntap PreviousBattleButton\nwait 0.5");
+        ASSERT_TRUE(IsShown("GoBackTutorial")) << "defeat " << defeat;
+        expectAHint("GoBackTutorial");
+        if (defeat == 0) { // Another page's tab.
+            Play("tap EvolutionTab\nwait 1");
+            EXPECT_TRUE(IsShown("EvolutionState"));
+            EXPECT_FALSE(IsShown("GoBackTutorial"));
+            EXPECT_FALSE(TUTORIAL->tutorialShowing);
+            Play("tap BattleTab\nwait 1");
+            EXPECT_EQ(chosen(), 1);
+            continue;
+        }
+        Play("tap PreviousBattleButton\nwait 0.5");
         EXPECT_EQ(chosen(), 0);
-        EXPECT_EQ(Time().scale, 1);
+        EXPECT_FALSE(IsShown("GoBackTutorial"));
         // A win, or a defeat in the battle of the army's own age, brings no hint.
-        Finish(defeat == 0);
-        EXPECT_FALSE(IsShown("Dialog"));
+        Finish(true);
+        EXPECT_FALSE(IsShown("Hint"));
         EXPECT_EQ(chosen(), 1);
     }
 
     DATA->coin->Add(DATA->TimelineInUse().ages[1]->costToEvolve.Amount(), nullptr, nullptr, {}, "");
     Finish(false);
-    ASSERT_TRUE(IsShown("EvolveTutorial/Dialog"));
-    Play("wait 3\ntap Dialog\nwait 0.7\ntap EvolutionTab\nwait 1.5\ntap EvolveButton\nwait 3\nexpect Current_Age 1");
-    EXPECT_FALSE(IsShown("Dialog"));
+    ASSERT_TRUE(IsShown("EvolveTutorial"));
+    expectAHint("EvolveTutorial");
+    Play("tap SettingButton\nwait 0.6");
+    EXPECT_TRUE(IsShown("SettingPopup"));
+    EXPECT_FALSE(IsShown("EvolveTutorial"));
+
+    Play("tap CloseButton\nwait 0.5");
+    Finish(false); // Its next occasion.
+    ASSERT_TRUE(IsShown("EvolveTutorial"));
+    Play("tap EvolutionTab\nwait 1.5");
+    expectAHint("EvolveTutorial");
+    Play("tap EvolveButton\nwait 3\nexpect Current_Age 1");
+    EXPECT_FALSE(IsShown("Hint"));
     for (const char* hint : {"Tutorial_Go_Back_Completed", "Tutorial_Evolve_Completed"})
         EXPECT_FALSE(Pref<bool>(hint).Get());
 }
