@@ -1,6 +1,8 @@
 #include "FieldTest.h"
 
-#include "engine/animation/Skeleton.h"
+#include "engine/Types.h"
+#include "engine/animation/Puppet.h"
+#include "engine/assets/Fields.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -10,9 +12,21 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
+/// What code may play on the doll.
+using Doll = Puppet<"idle", "raise", "vanish", "attack">;
+
+/// Plays on the Skeleton of its node, and on one more that is named.
+struct Dancer : Component {
+    void Describe(Fields& fields) override { fields.Required(NAMED(own, other)); }
+
+    Puppet<"idle", "dance"> own;
+    Puppet<"attack"> other;
+};
+
 class SkeletonTest : public FieldTest {
 protected:
     SkeletonTest() {
+        Types().Add<Dancer>();
         GameData().Provide("art/doll.svg", R"(<svg viewBox="-20 -120 240 140" width="240" height="140">
             <g id="arm" data-pivot="0 -100"><rect x="0" y="-110" width="100" height="20" fill="#ff0000"/></g>
             <g id="hand" data-pivot="100 -100"><rect x="100" y="-110" width="50" height="20" fill="#00ff00"/></g>
@@ -49,12 +63,12 @@ protected:
 
 TEST_F(SkeletonTest, EventsComeOnceAndInOrderAtEverySpeed) {
     Skeleton& doll = SpawnDoll();
-    doll.SetAnimation(0, "attack", false).timeScale = 2.5f;
+    Doll(&doll).Play<"attack">(0, false).timeScale = 2.5f;
     Wait(2);
     EXPECT_THAT(std::exchange(heard, {}), ElementsAre("Hit 0.10", "Hit 0.20", "Last 0.40", "attack done 0.40"));
     EXPECT_EQ(doll.AnimationName(0), "attack");
 
-    doll.SetAnimation(0, "idle", true);
+    Doll(&doll).Play<"idle">(0, true);
     Time().scale = 0;
     Wait(1);
     Time().scale = 1;
@@ -64,14 +78,14 @@ TEST_F(SkeletonTest, EventsComeOnceAndInOrderAtEverySpeed) {
 
 TEST_F(SkeletonTest, AListenerMayReplaceTheAnimationOrDoAwayWithTheOwner) {
     const std::function<void(Skeleton&)> interruptions[] = {
-        [](Skeleton& doll) { doll.SetAnimation(0, "attack", false); },
+        [](Skeleton& doll) { Doll(&doll).Play<"attack">(0, false); },
         [](Skeleton& doll) { pool::Despawn(doll.GetNode()); },
         [](Skeleton& doll) { doll.GetNode().Destroy(); },
     };
     for (const auto& interrupt : interruptions) {
         Skeleton& doll = SpawnDoll();
         const Handle<Node> node = doll.GetNode();
-        doll.SetAnimation(0, "attack", false);
+        Doll(&doll).Play<"attack">(0, false);
         doll.onEvent.Connect([&](const TrackEntry&, const std::string&) { interrupt(doll); });
         app->Step(5);
         EXPECT_THAT(std::exchange(heard, {}), ElementsAre(HasSubstr("Hit")));
@@ -82,7 +96,7 @@ TEST_F(SkeletonTest, AListenerMayReplaceTheAnimationOrDoAwayWithTheOwner) {
 TEST_F(SkeletonTest, WhatCodeSetOutlastsHidingButNotThePool) {
     Skeleton& doll = SpawnDoll();
     doll.SetActive(false);
-    doll.SetAnimation(0, "raise", false);
+    Doll(&doll).Play<"raise">(0, false);
     doll.SetActive(true);
     EXPECT_EQ(doll.AnimationName(0), "raise");
     pool::Despawn(doll.GetNode());
@@ -104,14 +118,14 @@ TEST_F(SkeletonTest, PartsTurnAboutTheirJointsAndFadeIntoTheNextPose) {
     Frame();
     EXPECT_THAT(Look({{50, 100}, {125, 100}, {175, 100}}), ElementsAre("r", "g", ""));
     doll.skin = "rich";
-    doll.SetAnimation(0, "raise", false);
+    Doll(&doll).Play<"raise">(0, false);
     Wait(0.05);
     EXPECT_THAT(Look({{50, 100}, {40, 140}}), ElementsAre("", "r"));
     Wait(2);
     EXPECT_THAT(Look({{0, 150}, {25, 200}, {75, 200}}), ElementsAre("r", "g", "b"));
     doll.flash = 1;
     EXPECT_THAT(Look({{0, 150}}), ElementsAre("rgb"));
-    doll.SetAnimation(1, "vanish", true);
+    Doll(&doll).Play<"vanish">(1, true);
     Wait(0.2);
     EXPECT_THAT(Look({{0, 150}, {25, 200}}), ElementsAre("", ""));
 }
@@ -121,7 +135,7 @@ TEST_F(SkeletonTest, MistakesFailTheLoad) {
         {"bones: {arm: ~}", "the bone hand"},
         {"bones: {arm: hand, hand: arm}", "its own ancestor"},
         {"bones: {arm: body}", ".yaml:1: arm: no bone named body"},
-        {"bones: {arm: ~, hand: ~}", "animation: the rig has no such animation"},
+        {"bones: {arm: ~, hand: ~}", "rigs/bad4.yaml: no animation named idle, which templates/"},
         {"use: limb\nanimations: {idle: {bones: {leg: {}}}}", ".yaml:2: leg: no such bone"},
         {"use: limb\nanimations: {idle: {bones: {arm: {spin: []}}}}", "spin: unknown key"},
         {"use: limb\nanimations: {idle: {events: {Late: 2}}}", "Late: is not within"},
@@ -132,7 +146,29 @@ TEST_F(SkeletonTest, MistakesFailTheLoad) {
         EXPECT_THAT([&] { Add(fmt::format("Skeleton: {{figure: doll, rig: bad{}, animation: idle}}", number)); },
                     ThrowsMessage<DataError>(HasSubstr(message)));
     }
-    EXPECT_THROW(SpawnDoll().SetAnimation(0, "dance", true), DataError);
+}
+
+TEST_F(SkeletonTest, EveryNameThatCodeMayPlayIsCheckedAtTheLoad) {
+    GameData().Provide("rigs/dancer.yaml", "use: limb\nanimations: {dance: {length: 1}}");
+    const struct {
+        const char *own, *other, *failure;
+    } cases[] = {
+        {"doll", "doll", "rigs/doll.yaml: no animation named dance, which "},
+        {"dancer", "limb", "rigs/limb.yaml: no animation named attack, which "},
+        {"dancer", "doll", nullptr},
+    };
+    for (const auto& c : cases) {
+        const auto load = [&] {
+            Add(fmt::format(
+                "{{Skeleton: {{figure: doll, rig: {}}}, Dancer: {{other: Other}}, children: [{{name: Other, "
+                "Skeleton: {{figure: doll, rig: {}}}}}]}}",
+                c.own, c.other));
+        };
+        if (c.failure)
+            EXPECT_THAT(load, ThrowsMessage<DataError>(HasSubstr(c.failure))) << c.own << " " << c.other;
+        else
+            EXPECT_NO_THROW(load());
+    }
 }
 
 TEST_F(SkeletonTest, EveryShippedRigLoads) {

@@ -39,7 +39,13 @@ void Skeleton::Describe(Fields& fields) {
     rig = &Rig::Named(fields.Source().At("rig"));
     binding = &Bind(fields);
     starting = {rig->FindAnimation(animation), loop};
-    fields.Check(animation.empty() || starting.animation, "animation", "the rig has no such animation");
+    if (!animation.empty() && !starting.animation) FailWithout(animation, fields.Source().At("animation"));
+    for (const Demand& demand : std::exchange(demands, {})) {
+        Data where;
+        where.file = demand.file;
+        where.line = demand.line;
+        if (!rig->FindAnimation(demand.name)) FailWithout(demand.name, where);
+    }
     fields.Check(skin.empty() || HasSkin(skin), "skin", "the figure has no such skin");
     Rewind();
 }
@@ -61,8 +67,16 @@ const Skeleton::Binding& Skeleton::Bind(const Fields& fields) const {
 }
 
 void Skeleton::RequireAnimation(const Fields& fields, std::string_view name) const {
-    if (fields.IsBinding() && !rig->FindAnimation(name))
-        fields.Source().Fail(fmt::format("the rig {} has no animation named {}", rig->Name(), name));
+    if (!fields.IsBinding()) return;
+    if (!rig)
+        demands.push_back({std::string(name), fields.Source().file, fields.Source().line});
+    else if (!rig->FindAnimation(name))
+        FailWithout(name, fields.Source());
+}
+
+void Skeleton::FailWithout(std::string_view name, const Data& where) const {
+    throw DataError(fmt::format("rigs/{}.yaml: no animation named {}, which {}:{} plays", rig->Name(), name,
+                                where.file ? *where.file : "?", where.line));
 }
 
 bool Skeleton::HasSkin(std::string_view name) const {

@@ -10,6 +10,11 @@
 
 namespace engine {
 
+template <std::size_t N>
+struct AnimationName;
+template <AnimationName...>
+class Puppet;
+
 /// One playing of an animation.
 struct TrackEntry {
     const std::string& Name() const { return animation->name; }
@@ -30,12 +35,10 @@ public:
     void OnDeactivated() override;
     void Draw(Painter& painter) override;
 
-    /// Plays from the start, fading over from what played, which raises nothing more. One that does not loop holds its
-    /// last pose. The entry is the track's own: set its time scale, but do not keep it. An unknown name throws.
-    TrackEntry& SetAnimation(int track, std::string_view name, bool loop);
     /// What plays on the track or has ended there; empty when nothing has.
     std::string_view AnimationName(int track) const;
-    /// For the Describe of a component above this one: fails the load unless the rig has that animation.
+    /// For the Describe of another component: fails the load, naming the rig, unless it has that animation. Asked
+    /// before this one is bound, it checks once the rig is known.
     void RequireAnimation(const Fields& fields, std::string_view name) const;
 
     bool HasSkin(std::string_view name) const;
@@ -51,6 +54,24 @@ public:
     float timeScale = 1;
 
 private:
+    /// Code plays through a Puppet, which has the rig checked for every name it may play.
+    template <::engine::AnimationName...>
+    friend class Puppet;
+
+    /// Plays from the start, fading over from what played, which raises nothing more. One that does not loop holds its
+    /// last pose. The entry is the track's own: set its time scale, but do not keep it. An unknown name throws.
+    TrackEntry& SetAnimation(int track, std::string_view name, bool loop);
+    /// Fails naming the rig's file and the place that asks for the animation.
+    [[noreturn]] void FailWithout(std::string_view name, const Data& where) const;
+
+    /// An animation asked for before the rig was known, and the data that asked.
+    struct Demand {
+        std::string name;
+        std::shared_ptr<const std::string> file;
+        int line;
+    };
+    mutable std::vector<Demand> demands;
+
     struct Track {
         TrackEntry entry;
         std::size_t nextEvent = 0;

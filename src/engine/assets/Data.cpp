@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <optional>
 #include <sstream>
+#include <unordered_set>
 
 namespace engine {
 namespace {
@@ -20,12 +21,13 @@ void Convert(const YAML::Node& node, Data& data) {
     if (!node.IsSequence() && !node.IsMap()) return;
     data.kind = node.IsMap() ? Data::Kind::Map : Data::Kind::List;
     data.items.reserve(node.size());
+    std::unordered_set<std::string_view> keys; // Views of the keys in `node`, which outlives this call.
     for (const auto& entry : node) {
         Data item;
         item.file = data.file;
         item.key = node.IsMap() ? entry.first.Scalar() : data.key;
         item.line = (node.IsMap() ? entry.first.Mark() : entry.Mark()).line + 1;
-        if (data.Find(item.key)) item.Fail("given twice");
+        if (node.IsMap() && !keys.insert(entry.first.Scalar()).second) item.Fail("given twice");
         Convert(node.IsMap() ? entry.second : static_cast<const YAML::Node&>(entry), item);
         data.items.push_back(std::move(item));
     }
@@ -46,12 +48,15 @@ void MergeChildren(std::vector<Data>& children, const std::vector<Data>& others)
     }
 }
 
-/// Finds the first anchor or alias of a text, before any of it is built.
+/// Finds the first anchor or alias of a text, and the start of a second document, before any of it is built.
 class FirstAnchor final : public YAML::EventHandler {
 public:
     std::optional<YAML::Mark> found;
+    std::optional<YAML::Mark> secondDocument;
 
-    void OnDocumentStart(const YAML::Mark&) override {}
+    void OnDocumentStart(const YAML::Mark& mark) override {
+        if (documents++ == 1) secondDocument = mark;
+    }
     void OnDocumentEnd() override {}
     void OnNull(const YAML::Mark& mark, YAML::anchor_t anchor) override { Check(mark, anchor); }
     void OnAlias(const YAML::Mark& mark, YAML::anchor_t) override { Note(mark); }
@@ -70,6 +75,8 @@ public:
     void OnMapEnd() override {}
 
 private:
+    int documents = 0;
+
     void Check(const YAML::Mark& mark, YAML::anchor_t anchor) {
         if (anchor != YAML::NullAnchor) Note(mark);
     }
@@ -96,7 +103,8 @@ Data Data::ParsePlain(const std::string& yaml, const std::string& fileName) {
     std::istringstream text(yaml);
     FirstAnchor anchors;
     try {
-        for (YAML::Parser parser(text); parser.HandleNextDocument(anchors) && !anchors.found;) {
+        for (YAML::Parser parser(text);
+             !anchors.found && !anchors.secondDocument && parser.HandleNextDocument(anchors);) {
         }
     } catch (const YAML::Exception& error) {
         throw DataError(fmt::format("{}:{}: {}", fileName, error.mark.line + 1, error.msg));
@@ -104,6 +112,9 @@ Data Data::ParsePlain(const std::string& yaml, const std::string& fileName) {
     if (anchors.found)
         throw DataError(fmt::format("{}:{}: anchors (&) and aliases (*) are not taken here; write each value out",
                                     fileName, anchors.found->line + 1));
+    if (anchors.secondDocument)
+        throw DataError(fmt::format("{}:{}: a second document; this file holds one, without `---` between parts",
+                                    fileName, anchors.secondDocument->line + 1));
     return Parse(yaml, fileName);
 }
 

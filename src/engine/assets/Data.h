@@ -22,7 +22,7 @@ public:
 
     static Data Parse(const std::string& yaml, const std::string& fileName);
     /// Parse, for a file that a player may edit: anchors and aliases are refused, since a few lines of them can
-    /// stand for more data than the machine holds.
+    /// stand for more data than the machine holds, and so is a second document, which would otherwise be dropped.
     static Data ParsePlain(const std::string& yaml, const std::string& fileName);
 
     bool IsNull() const { return kind == Kind::Null; }

@@ -2,19 +2,26 @@
 
 #include "platform/Files.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
 namespace engine {
 namespace {
 
+/// The profile's settings.yaml holds a few overrides; the shipped one is 3 KB.
+constexpr std::size_t LARGEST_OWN_SETTINGS = 64 * 1024;
+
+/// Finite, as every reader of a setting expects.
 bool IsNumber(const std::string& text) {
     double number = 0;
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, number);
-    return error == std::errc() && stop == end;
+    return error == std::errc() && stop == end && std::isfinite(number);
 }
 
 bool IsTruth(const std::string& text) {
@@ -49,7 +56,13 @@ void CheckKnown(const Data& overrides, const Data& known) {
 void DataFolder::Open(const std::filesystem::path& folder) {
     root = folder;
     settings = Yaml("settings.yaml");
-    if (const auto own = Platform().files->Read("settings.yaml")) OverrideSettings(*own, "the profile's settings.yaml");
+    const std::string source = "the profile's settings.yaml";
+    const auto own = Platform().files->Read("settings.yaml");
+    if (!own) return;
+    if (own->size() > LARGEST_OWN_SETTINGS)
+        throw DataError(fmt::format("{}: {} KB is more than the {} KB that a file of overrides may hold", source,
+                                    (own->size() + 1023) / 1024, LARGEST_OWN_SETTINGS / 1024));
+    OverrideSettings(*own, source);
 }
 
 void DataFolder::OverrideSettings(const std::string& yaml, const std::string& source) {

@@ -8,7 +8,8 @@
 ///
 /// A member may be a bool, a number, a string, a Vec2, an enum with an EnumNames overload, a pointer to an Asset, a
 /// Handle, a Template, a Signal<> (wired to actions), a class with Describe(Fields&) or Load(const Data&), or a vector,
-/// optional or string-keyed map of these. Describe may run several times and must do nothing but describe.
+/// optional or string-keyed map of these. A member with BoundHandle() and CheckBound(const Fields&) is bound as that
+/// handle, then checked. Describe may run several times and must do nothing but describe.
 #pragma once
 
 #include "engine/assets/Asset.h"
@@ -104,7 +105,10 @@ private:
 
     template <class T>
     void BindOne(std::string_view key, T& member, bool required) {
-        if (const Data* value = Take(key))
+        if constexpr (requires { member.CheckBound(*this); }) {
+            BindOne(key, member.BoundHandle(), required);
+            member.CheckBound(*this);
+        } else if (const Data* value = Take(key))
             Read(*value, member, scope);
         else if (required && !WireByName(key, member))
             source.Fail("`" + std::string(key) + "` is missing");

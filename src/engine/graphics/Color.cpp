@@ -23,8 +23,9 @@ std::optional<Color> Color::FromHex(std::string_view text) {
 
 void Color::Load(const Data& data) {
     const Data* named = data.Text().starts_with('#') ? &data : GameData().Yaml("colors.yaml").Find(data.text);
-    const std::optional<Color> color = named ? FromHex(named->Text()) : std::nullopt;
-    if (!color) data.Fail("no colour named " + data.text);
+    if (!named) data.Fail("no colour named " + data.text);
+    const std::optional<Color> color = FromHex(named->Text());
+    if (!color) named->Fail("expected a colour as #rrggbb or #rrggbbaa");
     *this = *color;
 }
 

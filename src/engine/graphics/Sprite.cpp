@@ -4,7 +4,6 @@
 #include "engine/graphics/Svg.h"
 
 #include <algorithm>
-#include <thread>
 #include <unordered_map>
 
 namespace engine {
@@ -13,7 +12,12 @@ namespace {
 constexpr float LARGEST_TEXTURE = 4096;
 /// Pixels a side of the drawing that proves a picture decodes; small, as the start-up waits on each.
 constexpr int CHECK_SIZE = 4;
-constexpr std::size_t CHECK_THREADS = 4;
+
+bool HasInk(const platform::Bitmap& bitmap) {
+    for (std::size_t alpha = 3; alpha < bitmap.pixels.size(); alpha += 4)
+        if (bitmap.pixels[alpha] != 0) return true;
+    return false;
+}
 
 /// Swaps all of a palette's colours in one pass, so that it may also exchange two.
 void Recolor(std::string& document, const Data& palette) {
@@ -115,28 +119,16 @@ void Sprite::Load(const Data& name) {
 }
 
 void Sprite::CheckAll() {
-    const std::vector<std::string> names = GameData().List("art", ".svg");
-    std::vector<std::string> problems(names.size());
-    const auto check = [&](std::size_t index) {
-        const std::string path = "art/" + names[index] + ".svg";
+    // On this thread: the data folder and the platform's images are the running App's, which is main-thread only.
+    for (const std::string& name : GameData().List("art", ".svg")) {
+        const std::string path = "art/" + name + ".svg";
         const std::string document = GameData().ReadText(path).value_or("");
         const std::vector<float> box = svg::Numbers(svg::RootTag(document), "viewBox");
-        if (box.size() != 4 || !(box[2] > 0 && box[3] > 0))
-            problems[index] = path + ": no viewBox";
-        else if (!Platform().images->RasterizeSvg(document, CHECK_SIZE, CHECK_SIZE))
-            problems[index] = path + ": the picture does not decode";
-    };
-    // Decoding is most of the cost, and each picture stands alone.
-    {
-        const std::size_t workers = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, CHECK_THREADS);
-        std::vector<std::jthread> threads;
-        for (std::size_t first = 0; first < workers; ++first)
-            threads.emplace_back([&, first] {
-                for (std::size_t index = first; index < names.size(); index += workers) check(index);
-            });
+        if (box.size() != 4 || !(box[2] > 0 && box[3] > 0)) throw DataError(path + ": no viewBox");
+        const std::optional<platform::Bitmap> drawn = Platform().images->RasterizeSvg(document, CHECK_SIZE, CHECK_SIZE);
+        if (!drawn) throw DataError(path + ": the picture does not decode");
+        if (!HasInk(*drawn)) throw DataError(path + ": the picture decodes to no shape; is it cut short?");
     }
-    for (const std::string& problem : problems)
-        if (!problem.empty()) throw DataError(problem);
 }
 
 const std::string& Sprite::Name() const {

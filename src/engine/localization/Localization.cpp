@@ -5,6 +5,8 @@
 #include "engine/assets/Fields.h"
 #include "platform/Device.h"
 
+#include <fmt/core.h>
+
 namespace engine {
 namespace {
 constexpr std::string_view LANGUAGE_KEY = "Language";
@@ -19,8 +21,12 @@ void Term::Load(const Data& name) {
     const Data* file = GameData().FindYaml("text/" + name.text.substr(0, slash) + ".yaml");
     entry = file ? file->Find(name.text.substr(slash + 1)) : nullptr;
     if (!entry) name.Fail("no term named " + name.text);
-    for (const Language& language : Locale().Languages()) entry->At(language.code).Text();
-    if (entry->items.size() != Locale().Languages().size()) entry->Fail("unknown language, or a comma outside quotes");
+    for (const Language& language : Locale().Languages()) {
+        if (!entry->Find(language.code)) Locale().RefuseTerm(*entry, "no text in " + language.code);
+        entry->At(language.code).Text();
+    }
+    if (entry->items.size() != Locale().Languages().size())
+        Locale().RefuseTerm(*entry, "unknown language, or a comma outside quotes");
 }
 
 std::string Term::Translate(const TermParameters& parameters) const {
@@ -35,6 +41,8 @@ Localization::Localization() {
     const Data& setting = Setting("languages");
     Read(setting, languages);
     if (languages.empty()) setting.Fail("at least one is needed");
+    if (const Data& shipped = GameData().Yaml("settings.yaml").At("languages"); setting.file != shipped.file)
+        ownListAt = fmt::format("{}:{}", setting.file ? *setting.file : "?", setting.line);
     current = IndexOf(Prefs().GetString(LANGUAGE_KEY));
     if (current == languages.size())
         current = std::ranges::find(languages, Platform().device->Info().language, &Language::code) - languages.begin();
@@ -45,6 +53,12 @@ void Localization::SetLanguage(std::string_view name) {
     if (!HasLanguage(name)) return;
     current = IndexOf(name);
     Prefs().SetString(LANGUAGE_KEY, Current().name);
+}
+
+void Localization::RefuseTerm(const Data& entry, const std::string& problem) const {
+    if (ownListAt.empty()) entry.Fail(problem);
+    throw DataError(fmt::format("{}: languages: they do not fit the texts, as at {}:{}: {}: {}", ownListAt, *entry.file,
+                                entry.line, entry.key, problem));
 }
 
 std::size_t Localization::IndexOf(std::string_view name) const {

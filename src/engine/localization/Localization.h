@@ -51,11 +51,16 @@ public:
     /// Stores the choice. An unknown name changes nothing.
     void SetLanguage(std::string_view name);
 
+    /// Fails on a term whose languages are not those of the settings: at the term, unless the list of languages is
+    /// the player's own, which is then at fault.
+    [[noreturn]] void RefuseTerm(const Data& entry, const std::string& problem) const;
+
 private:
     std::size_t IndexOf(std::string_view name) const;
 
     std::vector<Language> languages;
     std::size_t current = 0;
+    std::string ownListAt; ///< "file:line" of a list of languages that overrides the shipped one; else empty.
 };
 
 inline Localization& Locale() {

@@ -26,11 +26,11 @@ void X2Button::Init() {
     ShowTime();
 
     if (!running) {
-        buttonSkeletonGraphic->SetAnimation(0, "off", true);
+        buttonSkeletonGraphic.Play<"off">(0, true);
     } else if (!delayedStart.IsRunning() && !counterTimeRoutine.IsRunning()) {
-        buttonSkeletonGraphic->SetAnimation(0, "on", false);
+        buttonSkeletonGraphic.Play<"on">(0, false);
         delayedStart = AfterRealtime(SWITCH_ON_SECONDS, [this] {
-            buttonSkeletonGraphic->SetAnimation(0, "countertime", true);
+            buttonSkeletonGraphic.Play<"countertime">(0, true);
             StartCounterTimeX2Speed();
         });
     }

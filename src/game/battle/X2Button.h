@@ -1,11 +1,8 @@
 /// The speed-up: bought with an ad, and counted down only while a battle runs. What is left carries over to the next.
 #pragma once
 
+#include "engine/animation/Puppet.h"
 #include "game/core/GameComponent.h"
-
-namespace engine {
-class Skeleton;
-}
 
 namespace game {
 
@@ -31,7 +28,7 @@ private:
     Handle<Node> counterTimeObject;
     Handle<Button> button;
     Handle<Text> timeText;
-    Handle<Skeleton> buttonSkeletonGraphic;
+    Puppet<"off", "on", "countertime"> buttonSkeletonGraphic;
     int grantedSeconds = 0;      ///< Of speed-up, for an ad.
     int battlesWithoutOffer = 0; ///< The player's first battles, which have no button.
     Tween delayedStart;

@@ -24,19 +24,19 @@ void DailyReward::Init(bool canCollect, Callback onCompleteCollect) {
     collectTodaySkeletonGraphic->SetActive(canCollect || Collected());
     blackBackground->SetActive(Collected());
     if (Collected())
-        collectTodaySkeletonGraphic->SetAnimation(0, "idle", true);
+        collectTodaySkeletonGraphic.Play<"idle">(0, true);
     else if (canCollect)
         collecting = StartRoutine(Collect(std::move(onCompleteCollect)));
 }
 
 Routine DailyReward::Collect(Callback onCompleteCollect) {
-    collectTodaySkeletonGraphic->SetAnimation(0, "wait", true);
+    collectTodaySkeletonGraphic.Play<"wait">(0, true);
     co_await WaitRealtime(BigPopup::OPEN_SECONDS);
-    collectTodaySkeletonGraphic->SetAnimation(0, "start", false);
+    collectTodaySkeletonGraphic.Play<"start">(0, false);
     co_await WaitRealtime(SECONDS_TO_COVER);
     blackBackground->SetActive(true);
     co_await WaitRealtime(SECONDS_TO_GRANT);
-    collectTodaySkeletonGraphic->SetAnimation(0, "idle", true);
+    collectTodaySkeletonGraphic.Play<"idle">(0, true);
     OnCollectRewards();
     if (onCompleteCollect) onCompleteCollect();
     CollectedFlag().Set(true);

@@ -1,13 +1,10 @@
 /// A calendar of login rewards. Opening it on a new day collects the first day that is left.
 #pragma once
 
+#include "engine/animation/Puppet.h"
 #include "game/core/DailyReset.h"
 #include "game/items/Item.h"
 #include "game/ui/Popup.h"
-
-namespace engine {
-class Skeleton;
-}
 
 namespace game {
 
@@ -38,7 +35,7 @@ private:
     Handle<Node> blackBackground;
     Handle<Node> iconsTransform; ///< Holds a tile for each reward.
     Template<RewardObject> rewardTemplate;
-    Handle<Skeleton> collectTodaySkeletonGraphic;
+    Puppet<"wait", "start", "idle"> collectTodaySkeletonGraphic;
     RoutineHandle collecting;
 };
 

@@ -28,9 +28,6 @@ void BattleChestInforPopup::Init(const BattleChest& battleChest, const Node& box
 
 void BattleChestInforObject::Describe(Fields& fields) {
     fields.Required(NAMED(notificationIconObject, chestButton, descriptionText, chestSkeletonGraphic, openSfx));
-    if (!fields.IsBinding()) return;
-    for (const char* animation : {"close", "idle", "open", "end"})
-        chestSkeletonGraphic->RequireAnimation(fields, animation);
 }
 
 void BattleChestInforObject::Init(const BattleChest& chest) {
@@ -39,14 +36,19 @@ void BattleChestInforObject::Init(const BattleChest& chest) {
     Utilities::SetLocalizedText(*descriptionText, chest.descriptionLocalizedTextInfor);
     // An opened chest still shows what it held, marked collected.
     chestButton->SetInteractable(true);
-    chestSkeletonGraphic->SetAnimation(0, chest.Collected() ? "end" : chest.CanCollect() ? "idle" : "close", true);
+    if (chest.Collected())
+        chestSkeletonGraphic.Play<"end">(0, true);
+    else if (chest.CanCollect())
+        chestSkeletonGraphic.Play<"idle">(0, true);
+    else
+        chestSkeletonGraphic.Play<"close">(0, true);
 }
 
 void BattleChestInforObject::OnClickChest() {
     if (battleChest->IsReady()) {
         AUDIO->PlaySfx(openSfx);
-        chestSkeletonGraphic->SetAnimation(0, "open", false);
-        After(OPEN_SECONDS, [this] { chestSkeletonGraphic->SetAnimation(0, "end", true); });
+        chestSkeletonGraphic.Play<"open">(0, false);
+        After(OPEN_SECONDS, [this] { chestSkeletonGraphic.Play<"end">(0, true); });
         for (const ItemStack& reward : battleChest->rewards)
             reward.Grant(&chestButton->GetNode(), "collect_battle_chest");
         battleChest->SetCollected(true);

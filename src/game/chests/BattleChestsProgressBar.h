@@ -1,11 +1,8 @@
 /// The home page's row of the chosen battle's chests, and the bubble that shows what one holds.
 #pragma once
 
+#include "engine/animation/Puppet.h"
 #include "game/ui/Popup.h"
-
-namespace engine {
-class Skeleton;
-}
 
 namespace game {
 
@@ -36,7 +33,7 @@ private:
     const BattleChest* battleChest = nullptr;
     Handle<Node> notificationIconObject;
     Handle<Text> descriptionText;
-    Handle<Skeleton> chestSkeletonGraphic;
+    Puppet<"close", "idle", "open", "end"> chestSkeletonGraphic;
     Clip openSfx;
 };
 

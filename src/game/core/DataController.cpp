@@ -37,8 +37,9 @@ void DataController::Describe(Fields& fields) {
 
 void DataController::Start() {
     ApplyAppSettings();
-    // "Game" does not wait for the remote configuration, which may never come.
-    LoadDocuments(LocalDocument);
+    // "Game" does not wait for the remote configuration, which may never come. A shipped text that does not fit
+    // stops the start.
+    LoadDocuments(LoadLocalDocument);
     OwedPayout::PayLeftOver(payoutCurrencies);
 }
 
@@ -123,7 +124,12 @@ void DataController::LoadRemoteConfig() {
 }
 
 void DataController::LoadDocuments(const DocumentSource& textOf) {
-    const auto load = [&](const std::string& key, const auto& apply) { LoadDocument(key, textOf(key), apply); };
+    LoadDocuments([&](const std::string& key, const std::function<void(const Json&)>& apply) {
+        LoadDocument(key, textOf(key), apply);
+    });
+}
+
+void DataController::LoadDocuments(const DocumentLoader& load) {
     load("mail_box_and_gift_code_data", [&](const Json& document) { LoadMailboxData(document); });
     load("deviceid_data", [&](const Json& document) { LoadDeviceIdData(document); });
     load("play_progress_unlock_condition_data",

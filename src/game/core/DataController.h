@@ -94,6 +94,7 @@ public:
     void LoadRemoteConfig();
     /// Reads this controller's remote documents. One that does not fit leaves the values in force.
     void LoadDocuments(const DocumentSource& textOf);
+    void LoadDocuments(const DocumentLoader& load);
 
     int limitedTimeline = 0; ///< The highest timeline the player may reach.
     Resource* coin = nullptr;

@@ -8,6 +8,14 @@ namespace game {
 namespace {
 /// No document nests nearly so deep, and copying one that did would overflow the stack.
 constexpr int DEEPEST_NESTING = 32;
+
+Json Parse(const std::string& text) {
+    return Json::parse(text, [](int depth, Json::parse_event_t, Json&) {
+        if (depth > DEEPEST_NESTING) throw std::runtime_error("nested too deeply");
+        return true;
+    });
+}
+
 } // namespace
 
 std::string LocalDocument(const std::string& key) {
@@ -18,12 +26,19 @@ std::string LocalDocument(const std::string& key) {
     return std::move(*text);
 }
 
+void LoadLocalDocument(const std::string& key, const std::function<void(const Json&)>& apply) {
+    const std::string text = LocalDocument(key);
+    try {
+        apply(Parse(text));
+    } catch (const std::exception& error) {
+        throw engine::DataError(
+            fmt::format("remote/{}.json: {:.200}; it stands in for the remote key of that name", key, error.what()));
+    }
+}
+
 bool LoadDocument(const std::string& key, const std::string& text, const std::function<void(const Json&)>& apply) {
     try {
-        apply(Json::parse(text, [](int depth, Json::parse_event_t, Json&) {
-            if (depth > DEEPEST_NESTING) throw std::runtime_error("nested too deeply");
-            return true;
-        }));
+        apply(Parse(text));
         return true;
     } catch (const std::exception& error) {
         engine::LogError("The document {} is not used: {:.200}", key, error.what());

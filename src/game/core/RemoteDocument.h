@@ -11,6 +11,8 @@ namespace game {
 using Json = nlohmann::json;
 /// Gives the text of a remote-configuration key.
 using DocumentSource = std::function<std::string(const std::string& key)>;
+/// Reads the document of a key and hands it to `apply`: LoadDocument on some source, or LoadLocalDocument.
+using DocumentLoader = std::function<void(const std::string& key, const std::function<void(const Json&)>& apply)>;
 
 /// The shipped text that stands in for a remote value. Its file must exist: a missing one is a data error.
 std::string LocalDocument(const std::string& key);
@@ -18,6 +20,10 @@ std::string LocalDocument(const std::string& key);
 /// Parses the text and hands it to `apply`, which checks all of it before it changes anything and throws if it does
 /// not fit. A document that fails is logged with its key, and false is returned.
 bool LoadDocument(const std::string& key, const std::string& text, const std::function<void(const Json&)>& apply);
+
+/// Parses the shipped text of a key and hands it to `apply` as LoadDocument does; but a text that does not parse or
+/// does not fit is a data error that names its file.
+void LoadLocalDocument(const std::string& key, const std::function<void(const Json&)>& apply);
 
 /// A JSON number as an int, its fraction dropped. Throws for anything else, or for one too large.
 int WholeNumber(const Json& number);

@@ -61,8 +61,12 @@ void MasteryNodeInfor::Describe(Fields& fields) {
 
 void MasteryNodeInfor::Init(MasteryNode& node) {
     const bool upgrading = node.IsUpgrading();
-    const std::string_view animation = upgrading ? "idle_start" : "idle";
-    if (backgroundAnimation->AnimationName(0) != animation) backgroundAnimation->SetAnimation(0, animation, true);
+    if (backgroundAnimation->AnimationName(0) != (upgrading ? "idle_start" : "idle")) {
+        if (upgrading)
+            backgroundAnimation.Play<"idle_start">(0, true);
+        else
+            backgroundAnimation.Play<"idle">(0, true);
+    }
     counterTimeGroupObject->SetActive(upgrading);
     inforGroupObject->SetActive(!upgrading);
     if (!upgrading) {

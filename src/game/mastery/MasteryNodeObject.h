@@ -1,11 +1,8 @@
 /// The tile of one mastery node, and the panel that describes the selected one.
 #pragma once
 
+#include "engine/animation/Puppet.h"
 #include "game/core/GameComponent.h"
-
-namespace engine {
-class Skeleton;
-}
 
 namespace game {
 
@@ -48,7 +45,7 @@ public:
 
 private:
     Handle<Node> inforGroupObject, counterTimeGroupObject;
-    Handle<Skeleton> backgroundAnimation;
+    Puppet<"idle_start", "idle"> backgroundAnimation;
     Handle<MasteryNodeObject> masteryNodeObject; ///< The preview.
     Handle<UpgradeMasteryNodeButton> costPreview;
     Handle<Text> upgradeDurationText, currentLevelInforText, nextLevelInforText;

@@ -57,16 +57,14 @@ void SkillCardHeal::Affect(const std::vector<Ally*>& allies) {
 void HealingPlantSprout::Describe(Fields& fields) {
     TrackedZone::Describe(fields);
     fields.Required(NAMED(skeletonAnimation));
-    if (!fields.IsBinding()) return;
-    for (const char* animation : {"start", "idle", "end"}) skeletonAnimation->RequireAnimation(fields, animation);
 }
 
 void HealingPlantSprout::Init(const SkillCardHeal& card) {
     skillCardHeal = &card;
     Open(Side::Allies, SPROUT_GONE);
-    skeletonAnimation->SetAnimation(0, "start", false);
-    After(SPROUT_GROWN, [this] { skeletonAnimation->SetAnimation(0, "idle", true); });
-    After(SPROUT_WILTING, [this] { skeletonAnimation->SetAnimation(0, "end", false); });
+    skeletonAnimation.Play<"start">(0, false);
+    After(SPROUT_GROWN, [this] { skeletonAnimation.Play<"idle">(0, true); });
+    After(SPROUT_WILTING, [this] { skeletonAnimation.Play<"end">(0, false); });
 }
 
 void SkillCardMeatSupply::Describe(Fields& fields) {

@@ -1,12 +1,9 @@
 /// The cards that one tap plays for the player's own side.
 #pragma once
 
+#include "engine/animation/Puppet.h"
 #include "game/cards/SkillCard.h"
 #include "game/skills/Zones.h"
-
-namespace engine {
-class Skeleton;
-}
 
 namespace game {
 
@@ -55,7 +52,7 @@ private:
     }
 
     const SkillCardHeal* skillCardHeal = nullptr;
-    Handle<Skeleton> skeletonAnimation;
+    Puppet<"start", "idle", "end"> skeletonAnimation;
 };
 
 /// Sacrifices every ally. Its value is the percent of their food that comes back.

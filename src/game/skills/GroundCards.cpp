@@ -56,8 +56,7 @@ void SkillCardGreenTentacle::Describe(Fields& fields) {
     SkillCardOnGround::Describe(fields);
     fields.Required(NAMED(lifespans, attackSpeedFactors, greenTentacleTemplate));
     if (!fields.IsBinding()) return;
-    for (const char* animation : {"start", "end"})
-        greenTentacleTemplate->skeletonAnimation->RequireAnimation(fields, animation);
+    for (const char* animation : {"start", "end"}) greenTentacleTemplate->skeletonAnimation.Require(fields, animation);
 }
 
 std::string SkillCardGreenTentacle::GetEffectLocalizedText() const {

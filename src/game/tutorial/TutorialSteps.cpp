@@ -40,11 +40,11 @@ void DialogTutorial::ShowDialog() {
 }
 
 Routine DialogTutorial::Enter() {
-    characterAnimation->SetAnimation(0, "start", false);
+    characterAnimation.Play<"start">(0, false);
     co_await WaitRealtime(SECONDS_BEFORE_SPEAKING);
     StartRoutine(Typewrite());
     co_await WaitRealtime(SECONDS_BEFORE_IDLING);
-    characterAnimation->SetAnimation(0, "idle", true);
+    characterAnimation.Play<"idle">(0, true);
 }
 
 Routine DialogTutorial::Typewrite() {

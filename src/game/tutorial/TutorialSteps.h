@@ -1,11 +1,8 @@
 /// The two kinds of step that tutorials are made of. Both run on real time.
 #pragma once
 
+#include "engine/animation/Puppet.h"
 #include "game/core/GameComponent.h"
-
-namespace engine {
-class Skeleton;
-}
 
 namespace game {
 
@@ -24,7 +21,7 @@ private:
     Term dialogLocalizedString;
     Handle<Node> dialogObject;
     Handle<Node> tapObject;
-    Handle<Skeleton> characterAnimation;
+    Puppet<"start", "idle"> characterAnimation;
     Handle<Text> dialogContentText;
     Signal<> completeEvent;
     bool canCloseDialog = false;

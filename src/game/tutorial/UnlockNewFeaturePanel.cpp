@@ -16,8 +16,6 @@ constexpr float FLIGHT_SECONDS = 0.5f;
 void UnlockNewFeaturePanel::Describe(Fields& fields) {
     fields.Required(NAMED(backdrop, ribbon, unlockSkeleton, newFeatureIconImage, unlockedText, unlockSfx));
     fields.Required(NAMED(lockedIconColor, unlockedIconColor));
-    if (!fields.IsBinding()) return;
-    for (const char* animation : {"vibrate", "unlock", "idle"}) unlockSkeleton->RequireAnimation(fields, animation);
 }
 
 void UnlockNewFeaturePanel::Init(const UnlockCondition& condition, bool emitsEvent) {
@@ -34,11 +32,11 @@ Routine UnlockNewFeaturePanel::Reveal() {
     ribbon->SetActive(false);
     unlockedText->SetActive(false);
     newFeatureIconImage->color = lockedIconColor;
-    unlockSkeleton->SetAnimation(0, "vibrate", false);
+    unlockSkeleton.Play<"vibrate">(0, false);
     co_await WaitRealtime(SHAKE_SECONDS);
 
     AUDIO->PlaySfx(unlockSfx);
-    unlockSkeleton->SetAnimation(0, "unlock", false);
+    unlockSkeleton.Play<"unlock">(0, false);
     newFeatureIconImage->color = unlockedIconColor;
     for (Node* node : {&newFeatureIconImage->GetNode(), ribbon.Get(), &unlockedText->GetNode()}) {
         node->SetActive(true);
@@ -46,7 +44,7 @@ Routine UnlockNewFeaturePanel::Reveal() {
     }
     canClose = true;
     co_await WaitRealtime(BURST_SECONDS);
-    unlockSkeleton->SetAnimation(0, "idle", true);
+    unlockSkeleton.Play<"idle">(0, true);
 }
 
 void UnlockNewFeaturePanel::Tick() {

@@ -1,11 +1,8 @@
 /// Announces a feature that has opened: its icon shakes, unlocks with a burst and, on a tap, flies into its tab.
 #pragma once
 
+#include "engine/animation/Puppet.h"
 #include "game/core/GameComponent.h"
-
-namespace engine {
-class Skeleton;
-}
 
 namespace game {
 
@@ -26,7 +23,7 @@ private:
     bool canClose = false;
     Handle<CanvasGroup> backdrop; ///< All but the icon.
     Handle<Node> ribbon;
-    Handle<Skeleton> unlockSkeleton;
+    Puppet<"vibrate", "unlock", "idle"> unlockSkeleton;
     Handle<Image> newFeatureIconImage;
     Color lockedIconColor, unlockedIconColor; ///< Of the icon, while it shakes and once it is unlocked.
     Handle<Text> unlockedText;

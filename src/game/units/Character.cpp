@@ -20,11 +20,10 @@ void Character::Describe(Fields& fields) {
     fields.Optional(NAMED(skills, bloodVfxTemplate, dieVfxTemplate));
     if (!fields.IsBinding()) return;
     fields.Check(!weapons.empty(), "weapons", "needs at least one");
-    for (const char* animation : {"idle", "stun"}) skeletonAnimation->RequireAnimation(fields, animation);
-    if (GetComponent<PathFollower>()) skeletonAnimation->RequireAnimation(fields, "run");
-    for (const Weapon* weapon : weapons) skeletonAnimation->RequireAnimation(fields, weapon->attackAnimationName);
+    if (GetComponent<PathFollower>()) skeletonAnimation.Require(fields, "run");
+    for (const Weapon* weapon : weapons) skeletonAnimation.Require(fields, weapon->attackAnimationName);
     for (const CharacterSkill* skill : skills)
-        if (skill->IsAnimated()) skeletonAnimation->RequireAnimation(fields, skill->animationName);
+        if (skill->IsAnimated()) skeletonAnimation.Require(fields, skill->animationName);
 }
 
 void Character::Boot() {

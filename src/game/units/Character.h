@@ -2,7 +2,7 @@
 /// else attacks, walks or stands. Its attack animation deals the blows, through its events, and ends the attack.
 #pragma once
 
-#include "engine/animation/Skeleton.h"
+#include "engine/animation/Puppet.h"
 #include "engine/navigation/PathFollower.h"
 #include "game/units/Unit.h"
 
@@ -79,7 +79,7 @@ public:
     /// Field units: the most by which the figure and its bar are drawn above or below the feet, so that fighters who
     /// walk the same way are not drawn as one. Only the look moves; it is set anew in each life.
     float figureSpread = 0;
-    Handle<Skeleton> skeletonAnimation;
+    Puppet<"idle", "stun"> skeletonAnimation;
     std::vector<Handle<Weapon>> weapons;
     std::vector<Handle<CharacterSkill>> skills;
     Template<Vfx> bloodVfxTemplate;

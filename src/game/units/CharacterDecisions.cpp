@@ -131,7 +131,7 @@ void Character::StopAllActions() {
 }
 
 TrackEntry& Character::SetAnimation(int trackIndex, std::string_view animationName, bool loop) {
-    return skeletonAnimation->SetAnimation(trackIndex, animationName, loop);
+    return skeletonAnimation.PlayNamed(trackIndex, animationName, loop);
 }
 
 void Character::PlayLoop(std::string_view animationName) {

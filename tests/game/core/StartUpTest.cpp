@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <functional>
+#include <regex>
 #include <sstream>
 
 namespace game {
@@ -73,6 +74,42 @@ TEST_F(StartUpTest, BrokenDataStopsTheStartAndNamesItsFile) {
              Write(file, "<!--" + std::string(5000, '-') + "-->" + Read(file));
          },
          {"art/icons/coin.svg", "decode"}},
+        {"an animation that only code plays: the speed-up button's",
+         [&](const fs::path& data, const fs::path&) {
+             const fs::path file = data / "rigs/speed.yaml";
+             Write(file, drop(Read(file), "  countertime:", "      front:"));
+         },
+         {"rigs/speed.yaml", "countertime", "templates/"}},
+        {"an animation that only code plays: the daily reward's",
+         [&](const fs::path& data, const fs::path&) {
+             const fs::path file = data / "rigs/stamp.yaml";
+             Write(file, drop(Read(file), "  start:", "  idle:"));
+         },
+         {"rigs/stamp.yaml", "start", "templates/"}},
+        {"an animation that only code plays: the tutorial guide's",
+         [&](const fs::path& data, const fs::path&) {
+             const fs::path file = data / "rigs/guide.yaml";
+             Write(file, drop(Read(file), "  start:", "  idle:"));
+         },
+         {"rigs/guide.yaml", "start", "templates/"}},
+        {"an animation that the first scene shows",
+         [&](const fs::path& data, const fs::path&) {
+             const fs::path file = data / "rigs/biped.yaml";
+             Write(file, std::regex_replace(Read(file), std::regex("\n  run:"), "\n  sprint:"));
+         },
+         {"rigs/bow.yaml: no animation named run, which scenes/Loading.yaml:"}},
+        {"a colour that is not one",
+         [](const fs::path& data, const fs::path&) {
+             const fs::path file = data / "colors.yaml";
+             Write(file, std::regex_replace(Read(file), std::regex("blue: \"#[0-9a-f]+\""), "blue: \"#12345\""));
+         },
+         {"colors.yaml:", "blue", "colour"}},
+        {"a picture cut short",
+         [](const fs::path& data, const fs::path&) {
+             const fs::path file = data / "art/icons/coin.svg";
+             Write(file, Read(file).substr(0, 200));
+         },
+         {"art/icons/coin.svg", "no shape"}},
         {"a picture of random bytes",
          [](const fs::path& data, const fs::path&) { Write(data / "art/story/evolution.svg", "\x89PNG\r\n\x1a"); },
          {"art/story/evolution.svg"}},
@@ -86,6 +123,39 @@ TEST_F(StartUpTest, BrokenDataStopsTheStartAndNamesItsFile) {
              Write(profile / "settings.yaml", "standIns:\n  ads:\n    display: maybe\n");
          },
          {"settings.yaml:3", "display", "true or false"}},
+        {"a setting that is not a finite number",
+         [](const fs::path&, const fs::path& profile) {
+             Write(profile / "settings.yaml", "standIns:\n  ads:\n    revenue: nan\n");
+         },
+         {"settings.yaml:3", "revenue", "number"}},
+        {"a setting that is infinite",
+         [](const fs::path&, const fs::path& profile) {
+             Write(profile / "settings.yaml", "standIns: {ads: {revenue: -inf}}\n");
+         },
+         {"settings.yaml:1", "revenue", "number"}},
+        {"a language that the texts lack",
+         [](const fs::path&, const fs::path& profile) {
+             Write(profile / "settings.yaml", "languages:\n  - {code: fr, name: French}\n");
+         },
+         {"the profile's settings.yaml:1: languages", "fr"}},
+        {"a second document in the settings",
+         [](const fs::path&, const fs::path& profile) {
+             Write(profile / "settings.yaml", "standIns: {latency: 0.2}\n---\nstandIns: {latency: soon}\n");
+         },
+         {"settings.yaml:2", "second document"}},
+        {"settings far too large for a file of overrides",
+         [](const fs::path&, const fs::path& profile) {
+             std::string text = "standIns:\n";
+             for (int i = 0; i < 10000; ++i) text += fmt::format("  # {}\n", i);
+             Write(profile / "settings.yaml", text + "  latency: 0.2\n");
+         },
+         {"the profile's settings.yaml", "KB"}},
+        {"the fallback of a remote key read at once, which does not parse",
+         [](const fs::path& data, const fs::path&) { Write(data / "remote/dungeon_1_enemy_wave_data.json", "{"); },
+         {"remote/dungeon_1_enemy_wave_data.json"}},
+        {"the fallback of a remote key read only after the fetch, which does not parse",
+         [](const fs::path& data, const fs::path&) { Write(data / "remote/interstitial_info.json", "[1, "); },
+         {"remote/interstitial_info.json"}},
         {"the fallback of a remote key read only after the fetch",
          [](const fs::path& data, const fs::path&) { fs::remove(data / "remote/interstitial_info.json"); },
          {"remote/interstitial_info.json", "no such file", "interstitial_info"}},
