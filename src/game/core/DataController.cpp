@@ -39,7 +39,10 @@ void DataController::Start() {
     ApplyAppSettings();
     // "Game" does not wait for the remote configuration, which may never come.
     LoadDocuments(LocalDocument);
-    OwedPayout::PayLeftOver(payoutCurrencies);
+}
+
+void DataController::PayLeftOverPayouts() {
+    if (!std::exchange(leftOverPayoutsPaid, true)) OwedPayout::PayLeftOver(payoutCurrencies);
 }
 
 void DataController::ApplyAppSettings() const {
