@@ -55,7 +55,7 @@ void AdsController::ShowInterstitial(Callback onInterstitialClosed, const std::s
 bool AdsController::IsInterstitialDue() const {
     if (!interstitialInfo) return false;
     const InterstitialInfo& rules = *interstitialInfo;
-    const std::chrono::duration<double> sinceLastAd = TIME_CONTROLLER->GetDateTimeNow() - TimeResetInterstitial();
+    const std::chrono::duration<double> sinceLastAd{timeResetInterstitial.SecondsElapsed()};
     return DATA->TimelineAndAgeCondition(rules.timelineShow, rules.ageShow) && MAX_ADS->IsInterstitialReady() &&
            rules.show && sinceLastAd.count() >= rules.interval &&
            BattlesNeededToShowInterstitial() >= rules.battlesNeeded &&

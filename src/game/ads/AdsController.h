@@ -2,7 +2,7 @@
 /// whether an interstitial is due.
 #pragma once
 
-#include "game/core/Pref.h"
+#include "game/core/DailyReset.h"
 #include "game/core/Singleton.h"
 
 namespace game {
@@ -39,7 +39,7 @@ private:
     bool IsInterstitialDue() const;
 
     std::optional<InterstitialInfo> interstitialInfo;
-    Pref<DateTime> timeResetInterstitial{"Time_Reset_Interstitial"};
+    TimerStart timeResetInterstitial{"Time_Reset_Interstitial"};
     Pref<int> battlesCounted{"Battles_Needed_To_Show_Interstitial"};
 };
 

@@ -27,7 +27,11 @@ void PayoutPopup::Offer(Item& item, std::int64_t collected, std::string doubling
 }
 
 void PayoutPopup::CollectCoinsIfWatchRewardedAd() {
-    if (!IsClosing()) ADS->ShowRewardedAd({}, Guard(this, [this] { CollectCoins(2); }), adPlacement);
+    if (IsClosing() || collecting) return;
+    // Tapping it is choosing to collect: the plain amount is owed from this frame, so that a quit or a kill while the
+    // ad plays still pays it at the next start. The granted ad replaces it with the doubled amount.
+    OwedPayout::Owe(*currency, coinsCollected, sourcePlacement);
+    ADS->ShowRewardedAd({}, Guard(this, [this] { CollectCoins(2); }), adPlacement);
 }
 
 void PayoutPopup::CollectCoins(int multiply) {

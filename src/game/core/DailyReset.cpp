@@ -18,6 +18,18 @@ bool DailyReset::Renew() const {
     return true;
 }
 
+DateTime TimerStart::Get() const {
+    const DateTime stored = start.Get(), now = TIME_CONTROLLER->GetDateTimeNow();
+    if (stored <= now) return stored;
+    start.Set(now);
+    return now;
+}
+
+double TimerStart::SecondsElapsed() const {
+    const DateTime began = Get();
+    return std::max(std::chrono::duration<double>(TIME_CONTROLLER->GetDateTimeNow() - began).count(), 0.0);
+}
+
 Routine CountDown(DateTime end, std::function<void(std::int64_t)> show) {
     while (TIME_CONTROLLER->GetDateTimeNow() < end) {
         show(SecondsBetween(TIME_CONTROLLER->GetDateTimeNow(), end));

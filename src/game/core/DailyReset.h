@@ -1,4 +1,5 @@
-/// The rules of the trusted clock that many features repeat: the refill at midnight, and a countdown.
+/// The rules of the trusted clock that many features repeat: the refill at midnight, the start of a timer kept across
+/// runs, and a countdown.
 #pragma once
 
 #include "game/core/Pref.h"
@@ -18,6 +19,22 @@ public:
 
 private:
     Pref<DateTime> next;
+};
+
+/// The stored instant at which a timer kept across runs started; the minimum date while none runs. A start after the
+/// trusted now was stored while the clock ran ahead: it is read as now, and stored so, so that such a timer never has
+/// more than its whole length left and runs out within that length.
+class TimerStart {
+public:
+    explicit TimerStart(std::string key) : start(std::move(key)) {}
+
+    DateTime Get() const;
+    void Set(DateTime time) const { start.Set(time); }
+    /// Since the start, by the trusted clock; never below 0.
+    double SecondsElapsed() const;
+
+private:
+    Pref<DateTime> start;
 };
 
 /// Gives `show` the whole seconds left, now and then once a real second, and ends when the trusted clock has reached

@@ -40,7 +40,10 @@ void DataController::Start() {
     // "Game" does not wait for the remote configuration, which may never come. A shipped text that does not fit
     // stops the start.
     LoadDocuments(LoadLocalDocument);
-    OwedPayout::PayLeftOver(payoutCurrencies);
+}
+
+void DataController::PayLeftOverPayouts() {
+    if (!std::exchange(leftOverPayoutsPaid, true)) OwedPayout::PayLeftOver(payoutCurrencies);
 }
 
 void DataController::ApplyAppSettings() const {

@@ -32,6 +32,9 @@ class DataController : public SingletonPersistent<DataController> {
 public:
     void Describe(Fields& fields) override;
     void Start() override;
+    /// Once a run, as "Game" first starts: pays what a result popup still owed when the game was left, as the
+    /// reload's payment would have, with the daily missions there to count it.
+    void PayLeftOverPayouts();
 
     /// How many timelines the player has left behind. It keeps rising while the campaign loops.
     int CurrentTimeline() const { return currentTimeline.Get(0, limitedTimeline); }
@@ -131,6 +134,7 @@ private:
     void LoadDeviceIdData(const Json& document);
     void LoadPlayProgressUnlockConditionsData(const Json& document) const;
 
+    bool leftOverPayoutsPaid = false;
     Term dayLocalizedString, hourLocalizedString, minuteLocalizedString, secondLocalizedString;
 
     Pref<int> currentTimeline{"Current_Timeline"};

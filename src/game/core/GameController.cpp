@@ -1,6 +1,7 @@
 #include "game/core/GameController.h"
 
 #include "game/core/AudioController.h"
+#include "game/core/DataController.h"
 #include "game/core/TimeController.h"
 
 namespace game {
@@ -12,6 +13,7 @@ void GameController::Describe(Fields& fields) {
 void GameController::BeginGameScene() const {
     AUDIO->PlayMusic(homeMusic);
     TIME_CONTROLLER->CalculateTimeScale();
+    DATA->PayLeftOverPayouts();
 }
 
 } // namespace game

@@ -1,4 +1,4 @@
-/// Starts the music and the time scale each time "Game" starts.
+/// Starts the music and the time scale each time "Game" starts, and pays what the last run left owed.
 #pragma once
 
 #include "game/core/Singleton.h"

@@ -1,5 +1,6 @@
 #include "game/mail/Mail.h"
 
+#include "game/core/DailyReset.h"
 #include "game/core/TimeController.h"
 #include "game/items/Item.h"
 
@@ -56,7 +57,7 @@ bool Mail::IsInWindow() const {
 }
 
 Pref<bool> Mail::DailyFlag(const std::string& prefix) const {
-    if (IsDaily() && TimeClaim().Get() <= TIME_CONTROLLER->GetDateTimeToday())
+    if (IsDaily() && DailyReset(TimeClaim().Key()).IsDue())
         for (const char* undone : {"MailBoxDelete_", "MailBoxClaim_"}) Pref<bool>(undone + id).Set(false);
     return Pref<bool>(prefix + id);
 }

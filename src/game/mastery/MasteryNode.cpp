@@ -1,6 +1,5 @@
 #include "game/mastery/MasteryNode.h"
 
-#include "game/core/TimeController.h"
 #include "game/items/Resource.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/unlocks/UnlockCondition.h"
@@ -22,7 +21,7 @@ bool MasteryNode::ArePrerequisitesMet() const {
 }
 
 double MasteryNode::SecondsElapsed() const {
-    return std::chrono::duration<double>(TIME_CONTROLLER->GetDateTimeNow() - UpgradeTime()).count();
+    return UpgradeStart().SecondsElapsed();
 }
 
 std::int64_t MasteryNode::SecondsLeft() const {

@@ -1,7 +1,7 @@
 /// The nodes of the mastery tree, which are upgraded level by level in real time, and the modifier that reads them.
 #pragma once
 
-#include "game/core/Pref.h"
+#include "game/core/DailyReset.h"
 #include "game/items/Item.h"
 
 namespace game {
@@ -30,8 +30,8 @@ public:
     bool ArePrerequisitesMet() const;
 
     /// When the running upgrade started; the minimum date while none runs.
-    DateTime UpgradeTime() const { return UpgradeTimePref().Get(); }
-    void SetUpgradeTime(DateTime time) { UpgradeTimePref().Set(time); }
+    DateTime UpgradeTime() const { return UpgradeStart().Get(); }
+    void SetUpgradeTime(DateTime time) { UpgradeStart().Set(time); }
     bool IsUpgrading() const { return UpgradeTime() != MIN_DATE_TIME; }
     /// Of the running upgrade, by the trusted clock.
     double SecondsElapsed() const;
@@ -44,7 +44,7 @@ public:
 
 private:
     Pref<int> LevelPref() const { return Pref<int>(id + "_Mastery_Node_Level"); }
-    Pref<DateTime> UpgradeTimePref() const { return Pref<DateTime>(id + "_Mastery_Node_Upgrade_Time"); }
+    TimerStart UpgradeStart() const { return TimerStart(id + "_Mastery_Node_Upgrade_Time"); }
 };
 
 struct MasteryNodeModifierLevelInfor {

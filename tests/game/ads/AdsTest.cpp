@@ -117,6 +117,12 @@ TEST_F(AdsTest, AnInterstitialNeedsEveryRuleToHold) {
     EXPECT_TRUE(ShowsInterstitial());
     ADS->SetBattlesNeededToShowInterstitial(3);
     EXPECT_FALSE(ShowsInterstitial());
+
+    // A cooldown started while the clock ran far ahead lasts its own length once the clock is right.
+    ADS->SetTimeResetInterstitial(DeviceNow() + std::chrono::days(70 * 365));
+    EXPECT_FALSE(ShowsInterstitial());
+    Wait(61);
+    EXPECT_TRUE(ShowsInterstitial());
 }
 
 TEST_F(AdsTest, TheLocalRulesServeForAnEmptyOrBrokenRemoteValue) {

@@ -13,6 +13,7 @@
 #include "support/GameTest.h"
 #include "support/Services.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <nlohmann/json.hpp>
 
 namespace game {
@@ -193,23 +194,33 @@ TEST_F(CampaignTest, LeavingPaysNothingAndTheSmallestPayoutIsTwelve) {
 
 TEST_F(CampaignTest, ACollectedPayoutIsPaidOnceWhetherTheReloadComesOrTheGameIsLeftBefore) {
     StartGame();
-    for (const bool doubled : {false, true}) {
-        for (const bool quit : {true, false}) {
-            SCOPED_TRACE(fmt::format("doubled {}, quit {}", doubled, quit));
-            DATA->coin->SetQuantity(0);
-            Fight();
-            Damage(*BATTLE->baseAlly, 1);
-            Play("until LosePopup/ExitButton\nwait 0.6");
-            if (doubled)
-                Play("tap LosePopup/X2CoinButton\nuntil AdFinishButton\ntap AdFinishButton");
-            else
-                Play("tap LosePopup/ExitButton");
-            quit ? Restart() : Wait(2.5);
-            const std::int64_t paid = doubled ? 24 : 12;
-            EXPECT_EQ(DATA->coin->Quantity(), paid);
-            Restart();
-            EXPECT_EQ(DATA->coin->Quantity(), paid);
+    const struct {
+        const char* taps;
+        bool quit;
+        std::int64_t paid;
+    } cases[] = {
+        {"tap LosePopup/ExitButton", true, 12},
+        {"tap LosePopup/ExitButton", false, 12},
+        {"tap LosePopup/X2CoinButton\nuntil AdFinishButton\ntap AdFinishButton", true, 24},
+        {"tap LosePopup/X2CoinButton\nuntil AdFinishButton\ntap AdFinishButton", false, 24},
+        {"tap LosePopup/X2CoinButton\nuntil AdFinishButton", true, 12}, // Left while the ad plays.
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("{}, quit {}", c.taps, c.quit));
+        DATA->coin->SetQuantity(0);
+        Fight();
+        Damage(*BATTLE->baseAlly, 1);
+        Play("until LosePopup/ExitButton\nwait 0.6\n" + std::string(c.taps));
+        if (c.quit) {
+            // Stored on disk already, as a kill would find it.
+            SQLite::Database file((profile.path / "prefs.db").string(), SQLite::OPEN_READONLY);
+            EXPECT_EQ(file.execAndGet("SELECT value FROM prefs WHERE key = 'Owed_Payout_Amount'").getString(),
+                      std::to_string(c.paid));
         }
+        c.quit ? Restart() : Wait(2.5);
+        EXPECT_EQ(DATA->coin->Quantity(), c.paid);
+        Restart();
+        EXPECT_EQ(DATA->coin->Quantity(), c.paid);
     }
 }
 

@@ -73,6 +73,14 @@ TEST_F(MailTest, ClaimAllPaysTheFreeMailsAndOnlyAWindowlessOneComesBackAfterMidn
     OpenMailbox();
     EXPECT_EQ(Rows(), "daily ad");
     Play("tap FreeClaimButton\nexpect Gems \"30\"");
+
+    // Claimed while the clock ran far ahead, it comes back once the clock is right.
+    SetClock("2100-01-01T10:00:00");
+    OpenMailbox();
+    Play("tap FreeClaimButton\nexpect Gems \"40\"");
+    SetClock("2027-03-10T12:00:00");
+    OpenMailbox();
+    Play("tap FreeClaimButton\nexpect Gems \"50\"");
 }
 
 TEST_F(MailTest, ARowExpiresAtItsEndAndAnAdShowingMeanwhileStillPaysOnce) {

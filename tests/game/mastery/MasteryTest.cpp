@@ -90,6 +90,28 @@ TEST_F(MasteryTest, AFeatureNodeGoesOnWhileTheGameIsClosedAndOpensItsFeatureWhen
     Play("expect Skill_Slot_2_Mastery_Node_Level 1\nexpect Skill_Slot_2_Unlocked_By_Mastery \"True\"");
 }
 
+TEST_F(MasteryTest, AnUpgradeStartedWhileTheClockRanAheadTakesAtMostItsLengthOnceTheClockIsRight) {
+    for (const char* name : {"damage_1", "skill_slot_2", "dungeon_skip"}) {
+        SCOPED_TRACE(name);
+        MasteryNode& node = NodeOf(name);
+        MasterPrerequisites(node);
+        node.SetLevel(0);
+        SetClock("2100-01-01T10:00:00");
+        node.SetUpgradeTime(TIME_CONTROLLER->GetDateTimeNow());
+        SetClock("2027-03-09T10:00:00");
+        OpenPage();
+        const std::int64_t length = node.UpgradeDuration();
+        EXPECT_EQ(TextOf("CounterTimeText"), DATA->FormatTimeSecond(length));
+        const std::string price = TextOf("CompleteUpgradeButton/ResourceAmountText");
+        ASSERT_THAT(price, testing::MatchesRegex("[0-9]+"));
+        EXPECT_LE(std::stoll(price), 30 * (length / 60 + 1));
+        Wait(double(length) + 1.5);
+        EXPECT_EQ(node.Level(), 1);
+        EXPECT_FALSE(node.IsUpgrading());
+        Restart(); // Past the panel that a feature node opens.
+    }
+}
+
 TEST_F(MasteryTest, FinishingAtOnceCostsThirtyForEachRoundedMinute) {
     for (const auto& [secondsLeft, price] : {std::pair(95, 60), {90, 60}, {150, 60}, {160, 90}, {30, 0}}) {
         DATA->gem->SetQuantity(price);

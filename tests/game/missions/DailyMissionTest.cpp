@@ -1,7 +1,9 @@
 #include "game/ads/AdsController.h"
+#include "game/battle/BattleController.h"
 #include "game/core/DataController.h"
 #include "game/items/Resource.h"
 #include "game/missions/DailyMissionController.h"
+#include "game/units/BaseUnit.h"
 #include "support/GameTest.h"
 
 #include <set>
@@ -54,6 +56,18 @@ TEST_F(DailyMissionTest, ABattleCountsItsSpawnsAndKills) {
     DAILY_MISSION->currentDailyMission->SetMissionComplete(true);
     DAILY_MISSION->Init();
     Play("wait 25\nexpect Daily_Mission_Progress_Kill_Enemies \"1\"");
+}
+
+TEST_F(DailyMissionTest, ABattlesPayoutCountsAlikeWhenTheReloadPaysItAndWhenTheNextStartDoes) {
+    StartWith("0", 100);
+    for (const bool quit : {false, true}) {
+        SCOPED_TRACE(quit ? "paid at the next start" : "paid by the reload");
+        Play("tap BattleButton\nwait 1");
+        BATTLE->baseAlly->Die();
+        Play("until LosePopup/ExitButton\nwait 0.6\ntap LosePopup/ExitButton");
+        quit ? Restart() : Wait(2.5);
+        Play(fmt::format("expect Daily_Mission_Progress_Earn_Coins \"{}\"", quit ? 24 : 12));
+    }
 }
 
 TEST_F(DailyMissionTest, MidnightDrawsANewListWhileTheGameRuns) {

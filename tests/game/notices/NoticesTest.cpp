@@ -2,6 +2,7 @@
 #include "game/notices/AppRatingPopup.h"
 #include "game/notices/InAppUpdateController.h"
 #include "game/ui/PopupController.h"
+#include "playtest/Screen.h"
 #include "support/GameTest.h"
 #include "support/Services.h"
 
@@ -105,11 +106,21 @@ TEST_F(NoticesTest, SavesThatFailAreShownEachTimeTheyStartToFail) {
     EXPECT_TRUE(IsShown("NotSavingPopup"));
     Play("tap NotSavingPopup/Buttons/OkButton\nwait 3");
     EXPECT_FALSE(IsShown("NotSavingPopup")) << "shown again while the same failure goes on";
+    // The mark stays on every page, the battle's too, and no button there is under it.
+    for (const char* taps : {"EvolutionTab", "CardsTab", "ShopTab", "BattleTab", "BattleButton"}) {
+        SCOPED_TRACE(taps);
+        Play(fmt::format("tap {}\nwait 0.5", taps));
+        ASSERT_TRUE(IsShown("NotSavingMark/Mark"));
+        EXPECT_EQ(TextOf("NotSavingMark/Mark/Text"), "Not saving");
+        for (const engine::Node* button : playtest::LiveButtons())
+            EXPECT_FALSE(Overlap(ScreenRectOf("NotSavingMark/Mark"), ScreenRectOf(button->Path()))) << button->Path();
+    }
 
     file.exec("DROP TRIGGER full");
     Wait(1.5);
     EXPECT_EQ(file.execAndGet("SELECT value FROM prefs WHERE key = 'Gold_Seen'").getInt(), 1);
     EXPECT_FALSE(IsShown("NotSavingPopup"));
+    EXPECT_FALSE(IsShown("NotSavingMark/Mark"));
 
     refuseWrites();
     Prefs().SetInt("Gold_Seen", 2);

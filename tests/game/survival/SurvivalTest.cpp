@@ -125,14 +125,19 @@ TEST_F(SurvivalTest, ALossStandsAndPaysTheSmallestPayoutTwiceForAnAd) {
     Play("wait 3\nexpect SurvivalEventCoin \"24\"");
 }
 
-TEST_F(SurvivalTest, APayoutDoubledByAnAdIsKeptByAQuitBeforeTheReload) {
-    StartRun();
-    BATTLE->baseAlly->Die();
-    Play("until SurvivalEventLosePopup\nwait 0.7\ntap X2CoinButton\nuntil AdFinishButton\ntap AdFinishButton");
-    Restart();
-    Play("expect SurvivalEventCoin \"24\"");
-    Restart();
-    Play("expect SurvivalEventCoin \"24\"");
+TEST_F(SurvivalTest, APayoutIsKeptByAQuitBeforeTheReloadAndDoubledOnlyByAGrantedAd) {
+    for (const auto& [adWatched, paid] : {std::pair(true, "24"), {false, "12"}}) {
+        SCOPED_TRACE(adWatched ? "after the ad" : "while the ad plays");
+        Play("set SurvivalEventCoin \"0\"");
+        StartRun();
+        BATTLE->baseAlly->Die();
+        Play("until SurvivalEventLosePopup\nwait 0.7\ntap X2CoinButton\nuntil AdFinishButton");
+        if (adWatched) Play("tap AdFinishButton");
+        for (int start = 0; start < 2; ++start) {
+            Restart();
+            Play(fmt::format("expect SurvivalEventCoin \"{}\"", paid));
+        }
+    }
 }
 
 TEST_F(SurvivalTest, AnUpgradeCannotBeBoughtPastItsTable) {
