@@ -5,6 +5,7 @@
 #include "game/analytics/ZelkController.h"
 #include "game/backend/FirebaseServiceController.h"
 #include "game/core/DataController.h"
+#include "game/core/RemoteDocument.h"
 #include "game/core/TimeController.h"
 #include "game/core/Utilities.h"
 #include "game/missions/DailyMissionController.h"
@@ -13,6 +14,20 @@
 #include <nlohmann/json.hpp>
 
 namespace game {
+namespace {
+
+const std::string INTERSTITIAL_KEY = "interstitial_info";
+
+InterstitialInfo ReadInterstitialInfo(const Json& document) {
+    return {.show = document.value("show", false),
+            .interval = document.value("interval", 0.0f),
+            .numberBattlePlayRequire = WholeNumber(document, "numberBattlePlayRequire"),
+            .battlesNeeded = WholeNumber(document, "battlesNeeded"),
+            .timelineShow = WholeNumber(document, "timelineShow"),
+            .ageShow = WholeNumber(document, "ageShow")};
+}
+
+} // namespace
 
 void AdsController::Describe(Fields& fields) {
     fields.Action("LoadRemoteConfig", &AdsController::LoadRemoteConfig);
@@ -62,18 +77,15 @@ bool AdsController::IsInterstitialDue() const {
            DATA->NumberOfTimePlayBattle() >= rules.numberBattlePlayRequire;
 }
 
+void AdsController::Start() {
+    // The fetch may come late or never, and its fallback is this text: a shipped one that does not fit stops the start.
+    LoadLocalDocument(INTERSTITIAL_KEY, ReadInterstitialInfo);
+}
+
 void AdsController::LoadRemoteConfig() {
-    const std::string key = "interstitial_info";
-    const auto read = [this](const Json& document) {
-        interstitialInfo = InterstitialInfo{.show = document.value("show", false),
-                                            .interval = document.value("interval", 0.0f),
-                                            .numberBattlePlayRequire = WholeNumber(document, "numberBattlePlayRequire"),
-                                            .battlesNeeded = WholeNumber(document, "battlesNeeded"),
-                                            .timelineShow = WholeNumber(document, "timelineShow"),
-                                            .ageShow = WholeNumber(document, "ageShow")};
-    };
-    if (!LoadDocument(key, FIREBASE_SERVICE->GetInterstitialInfoData(), read) &&
-        !LoadDocument(key, LocalDocument(key), read))
+    const auto read = [this](const Json& document) { interstitialInfo = ReadInterstitialInfo(document); };
+    if (!LoadDocument(INTERSTITIAL_KEY, FIREBASE_SERVICE->GetInterstitialInfoData(), read) &&
+        !LoadDocument(INTERSTITIAL_KEY, LocalDocument(INTERSTITIAL_KEY), read))
         return;
     SetTimeResetInterstitial(MIN_DATE_TIME);
     SetBattlesNeededToShowInterstitial(interstitialInfo->battlesNeeded);

@@ -19,6 +19,7 @@ struct InterstitialInfo {
 class AdsController : public SingletonPersistent<AdsController> {
 public:
     void Describe(Fields& fields) override;
+    void Start() override;
 
     /// Grant the reward in `onRewardedAdClosed`, under a Guard. The callbacks run only for an ad watched through, so
     /// leave the button usable. With no ad or no network, the ad-not-ready popup opens.

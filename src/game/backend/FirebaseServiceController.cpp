@@ -25,12 +25,6 @@ void FirebaseServiceController::Describe(Fields& fields) {
 }
 
 void FirebaseServiceController::Start() {
-    // The rest are read at once by the DataController; these wait on the fetch, which may come late or never, so
-    // their shipped texts are parsed now. Each reader checks its own on use.
-    for (const char* key : {"events_unlock_condition_data", "interstitial_info", "app_update_infor"})
-        LoadLocalDocument(key, [key](const Json& document) {
-            if (!document.is_object()) throw std::runtime_error(fmt::format("{} is not an object", key));
-        });
     BeginServices();
 }
 

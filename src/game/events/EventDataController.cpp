@@ -15,6 +15,19 @@ struct EventUnlockConditionData {
     std::string timeStart, timeEnd;
 };
 
+const std::string CONDITIONS_KEY = "events_unlock_condition_data";
+
+/// By id; the first of an id wins.
+std::map<std::string, EventUnlockConditionData> ReadConditions(const Json& document) {
+    const Json list = document.value("events", Json::array());
+    std::map<std::string, EventUnlockConditionData> records;
+    for (const Json& record : ArrayOf(list))
+        records.try_emplace(record.value("id", ""), record.value("active", false), WholeNumber(record, "timelineId"),
+                            WholeNumber(record, "ageId"), WholeNumber(record, "battlePlayCount"),
+                            record.value("timeStart", ""), record.value("timeEnd", ""));
+    return records;
+}
+
 } // namespace
 
 void EventDataController::Describe(Fields& fields) {
@@ -22,18 +35,18 @@ void EventDataController::Describe(Fields& fields) {
     fields.Action("LoadRemoteConfig", &EventDataController::LoadRemoteConfig);
 }
 
+void EventDataController::Start() {
+    // The fetch may come late or never, and its fallback is this text: a shipped one that does not fit stops the start.
+    LoadLocalDocument(CONDITIONS_KEY, ReadConditions);
+}
+
 void EventDataController::LoadRemoteConfig() {
-    LoadDocument("events_unlock_condition_data", FIREBASE_SERVICE->GetEventsUnlockConditionData(),
+    LoadDocument(CONDITIONS_KEY, FIREBASE_SERVICE->GetEventsUnlockConditionData(),
                  [this](const Json& document) { LoadConditions(document); });
 }
 
 void EventDataController::LoadConditions(const Json& document) const {
-    const Json list = document.value("events", Json::array());
-    std::map<std::string, EventUnlockConditionData> records; // The first of an id wins.
-    for (const Json& record : ArrayOf(list))
-        records.try_emplace(record.value("id", ""), record.value("active", false), WholeNumber(record, "timelineId"),
-                            WholeNumber(record, "ageId"), WholeNumber(record, "battlePlayCount"),
-                            record.value("timeStart", ""), record.value("timeEnd", ""));
+    const std::map<std::string, EventUnlockConditionData> records = ReadConditions(document);
     for (EventUnlockCondition* condition : eventUnlockConditions) {
         if (!records.contains(condition->id)) continue;
         const EventUnlockConditionData& data = records.at(condition->id);

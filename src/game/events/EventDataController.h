@@ -11,6 +11,7 @@ class EventUnlockCondition;
 class EventDataController : public SingletonPersistent<EventDataController> {
 public:
     void Describe(Fields& fields) override;
+    void Start() override;
     void LoadRemoteConfig();
 
     std::vector<EventUnlockCondition*> eventUnlockConditions;

@@ -14,6 +14,12 @@
 namespace game {
 namespace {
 
+const std::string UPDATE_KEY = "app_update_infor";
+
+AppUpdateInfo ReadAppUpdateInfo(const Json& document) {
+    return {document.value("force", false), document.value("configVersion", "")};
+}
+
 /// Empty when it does not parse.
 std::vector<unsigned> ComponentsOf(std::string_view version) {
     std::vector<unsigned> components;
@@ -27,10 +33,14 @@ std::vector<unsigned> ComponentsOf(std::string_view version) {
 
 } // namespace
 
+void InAppUpdateController::Start() {
+    // The fetch may come late or never, and its fallback is this text: a shipped one that does not fit stops the start.
+    LoadLocalDocument(UPDATE_KEY, ReadAppUpdateInfo);
+}
+
 void InAppUpdateController::CheckForUpdate() {
-    LoadDocument("app_update_infor", FIREBASE_SERVICE->GetAppUpdateInfor(), [this](const Json& document) {
-        appUpdateInfo = {document.value("force", false), document.value("configVersion", "")};
-    });
+    LoadDocument(UPDATE_KEY, FIREBASE_SERVICE->GetAppUpdateInfor(),
+                 [this](const Json& document) { appUpdateInfo = ReadAppUpdateInfo(document); });
     if (appUpdateInfo.force && HasNewerVersion(appUpdateInfo.configVersion, Setting("appVersion").Text()))
         ShowAppUpdatePopup();
 }

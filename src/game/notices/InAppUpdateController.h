@@ -12,6 +12,7 @@ struct AppUpdateInfo {
 
 class InAppUpdateController : public SingletonPersistent<InAppUpdateController> {
 public:
+    void Start() override;
     void CheckForUpdate();
     void ShowAppUpdatePopup();
 

@@ -156,6 +156,19 @@ TEST_F(StartUpTest, BrokenDataStopsTheStartAndNamesItsFile) {
         {"the fallback of a remote key read only after the fetch, which does not parse",
          [](const fs::path& data, const fs::path&) { Write(data / "remote/interstitial_info.json", "[1, "); },
          {"remote/interstitial_info.json"}},
+        {"the fallback of the interstitial rules, read only after the fetch, which parses but does not fit",
+         [](const fs::path& data, const fs::path&) {
+             Write(data / "remote/interstitial_info.json", R"({"show": "yes"})");
+         },
+         {"remote/interstitial_info.json"}},
+        {"the fallback of the events' conditions, read only after the fetch, which parses but does not fit",
+         [](const fs::path& data, const fs::path&) {
+             Write(data / "remote/events_unlock_condition_data.json", R"({"events": [{"ageId": "third"}]})");
+         },
+         {"remote/events_unlock_condition_data.json"}},
+        {"the fallback of the update notice, read only after the fetch, which parses but does not fit",
+         [](const fs::path& data, const fs::path&) { Write(data / "remote/app_update_infor.json", R"({"force": 1})"); },
+         {"remote/app_update_infor.json"}},
         {"the fallback of a remote key read only after the fetch",
          [](const fs::path& data, const fs::path&) { fs::remove(data / "remote/interstitial_info.json"); },
          {"remote/interstitial_info.json", "no such file", "interstitial_info"}},
