@@ -20,10 +20,11 @@ constexpr int BUSY_MILLISECONDS = 100;
 /// The keys written to see whether the file takes writes; no key of the game starts with a control character.
 constexpr std::string_view WRITE_CHECK_KEY = "\x01write check ";
 /// The log is folded back into the file once it holds this many pages of 4 KB. A save is some tens of KB; a log
-/// left to grow to megabytes fills a small disk long before the save would.
-constexpr int LOG_PAGES = 32;
+/// left to grow to megabytes fills a small disk long before the save would. With this, a save of 30 KB, its log and
+/// its 32 KB index play on in 100 KB of room.
+constexpr int LOG_PAGES = 8;
 /// What a log that has been folded back is cut down to, in bytes.
-constexpr int LOG_BYTES_KEPT = 64 * 1024;
+constexpr int LOG_BYTES_KEPT = 32 * 1024;
 
 enum class Trouble { Full, Unwritable, Other };
 

@@ -242,17 +242,22 @@ TEST_F(Profile, TheLogStaysSmallAndIsFoldedBackWhenTheDiskFills) {
             store.Commit(ManyKeys(frame, 20));
             largest = std::max(largest, std::filesystem::file_size(profile / "prefs.db-wal"));
         }
-        EXPECT_LE(largest, 256u << 10) << "for a save of " << std::filesystem::file_size(profile / "prefs.db");
+        EXPECT_LE(largest, 128u << 10) << "for a save of " << std::filesystem::file_size(profile / "prefs.db");
     }
 
-    // Both texts fit in the room, but not with the log of the first still beside the file.
+    // A save that no longer grows, on a disk that has filled meanwhile: a frame finds no room for the log to grow
+    // into, but room enough once the log has been folded into pages that the file already has.
     std::filesystem::remove_all(profile);
-    const PreferenceChanges first{{"first", std::string(60 << 10, 'a')}},
-        second{{"second", std::string(60 << 10, 'b')}};
+    const auto pages = [](char letter) {
+        PreferenceChanges changes;
+        for (const char* key : {"a", "b"}) changes[key] = std::string(3000, letter);
+        return changes;
+    };
+    SqlitePreferenceStore(profile).Commit(pages('a'));
     SqlitePreferenceStore store(profile);
-    store.Commit(first);
-    WithRoomFor(100 << 10, [&] { EXPECT_NO_THROW(store.Commit(second)); });
-    EXPECT_EQ(SqlitePreferenceStore(profile).Load().size(), 2u);
+    store.Commit(pages('b'));
+    WithRoomFor(30'000, [&] { EXPECT_NO_THROW(store.Commit(pages('c'))); });
+    EXPECT_EQ(std::get<std::string>(SqlitePreferenceStore(profile).Load().at("b")), std::string(3000, 'c'));
 }
 
 /// Why the store refuses to open, "" when it opens, or nullopt when no other user can be taken. As root, which writes
