@@ -129,7 +129,7 @@ std::optional<std::string> SqlitePreferenceStore::Open() {
     if (kind == std::filesystem::file_type::not_found) {
         // A log without its file is left from a save that has gone, and would be read into the new one.
         for (const char* suffix : {"-wal", "-shm"}) std::filesystem::remove(file.string() + suffix, unknown);
-    } else if (kind != std::filesystem::file_type::regular) {
+    } else if (kind != std::filesystem::file_type::regular && kind != std::filesystem::file_type::none) {
         throw std::runtime_error(Refusal("it is not a file. Move what is there away"));
     }
     try {
@@ -260,8 +260,7 @@ bool SqlitePreferenceStore::InPlace() const {
 }
 
 void SqlitePreferenceStore::WriteAgain(const platform::PreferenceChanges& changes) {
-    platform::PreferenceMap values;
-    if (database) values = Everything();
+    platform::PreferenceMap values = Everything();
     for (const auto& [key, value] : changes) {
         if (value)
             values.insert_or_assign(key, *value);
@@ -295,6 +294,7 @@ platform::PreferenceMap SqlitePreferenceStore::Everything() {
 }
 
 platform::PreferenceMap SqlitePreferenceStore::Load() {
+    if (!database) Open();
     platform::PreferenceMap values = Everything();
     std::erase_if(values, [](const auto& entry) { return entry.first.starts_with(platform::STORE_KEY_MARK); });
     return values;
@@ -304,7 +304,9 @@ void SqlitePreferenceStore::Commit(const platform::PreferenceChanges& changes) {
     if (changes.empty()) return;
     if (lock) lock->Keep();
     try {
-        if (!database || !InPlace()) {
+        // A file that was put in place by a commit that failed after it holds everything, and is opened first.
+        if (!database) Open();
+        if (!InPlace()) {
             WriteAgain(changes);
         } else {
             try {
