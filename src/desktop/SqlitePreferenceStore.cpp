@@ -229,6 +229,7 @@ void SqlitePreferenceStore::MakeReplacement(const platform::PreferenceMap& value
         for (const char* suffix : {"", "-journal"}) std::filesystem::remove(replacement.string() + suffix, ignored);
         throw std::runtime_error(Refusal(failure.what()));
     } catch (const SQLite::Exception& error) {
+        std::filesystem::remove(replacement, ignored);
         throw std::runtime_error(Refusal(FailureOf(error).what()));
     }
 }

@@ -171,6 +171,23 @@ TEST_F(Profile, TheNoticeOfADamagedStoreIsOwedUntilItIsGiven) {
     EXPECT_EQ(store.Load(), (PreferenceMap{{"coins", 5}}));
 }
 
+TEST_F(Profile, ANewFileLeftByAKilledGameIsPutInPlaceOnlyWhenFinished) {
+    const auto leave = [this](const std::string& sql) {
+        std::filesystem::create_directories(profile);
+        SQLite::Database((profile / "prefs.db.new").string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE).exec(sql);
+    };
+    leave("CREATE TABLE prefs(key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES('coins', 5)");
+    files.Write("prefs.db-wal", std::string(5000, 'w'));
+    EXPECT_EQ(SqlitePreferenceStore(profile).Load(), (PreferenceMap{{"coins", 5}}));
+    EXPECT_FALSE(std::filesystem::exists(profile / "prefs.db.new"));
+
+    std::filesystem::remove_all(profile);
+    leave("PRAGMA user_version = 1"); // killed before its table was made
+    EXPECT_TRUE(SqlitePreferenceStore(profile).Load().empty());
+    EXPECT_FALSE(std::filesystem::exists(profile / "prefs.db.new"));
+    EXPECT_TRUE(log.Errors().empty());
+}
+
 TEST_F(Profile, AStoreRemovedWhileInUseIsWrittenAgainAndItsLockMadeAgain) {
     const std::pair<const char*, std::function<void()>> cases[] = {
         {"the save and its log",
