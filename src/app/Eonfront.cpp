@@ -27,7 +27,7 @@ standins::StandInStorage::FolderOpener FoldersOf(const std::filesystem::path& pr
 } // namespace
 
 Eonfront::Eonfront(const Options& options, const platform::Services& frontEnd)
-    : lock(options.profile), files(options.profile), preferences(options.profile), device(files),
+    : lock(options.profile), files(options.profile), preferences(options.profile, &lock), device(files),
       backend(files, FoldersOf(options.profile)), notifications(files, *frontEnd.clock, options.notification),
       app(Wire(frontEnd), {options.data, options.seed}) {
     zelk::ZelkCore::Initialize();

@@ -2,9 +2,11 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
+#include <utility>
 
 namespace desktop {
 
@@ -16,23 +18,48 @@ std::filesystem::path DefaultProfileFolder() {
     throw std::runtime_error("HOME is not set: name a folder for the saved game with --profile.");
 }
 
-ProfileLock::ProfileLock(const std::filesystem::path& profile) {
-    std::error_code notCreated;
-    std::filesystem::create_directories(profile, notCreated);
-    if (!notCreated) descriptor = open((profile / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (descriptor >= 0 && flock(descriptor, LOCK_EX | LOCK_NB) == 0) return;
-
-    const int reason = notCreated ? notCreated.value() : errno;
-    if (descriptor >= 0) close(descriptor);
-    if (reason == EWOULDBLOCK)
-        throw std::runtime_error(fmt::format(
-            "Another game is already running on the profile {}. Close it, or choose another with --profile.",
-            profile.string()));
-    throw std::runtime_error(fmt::format("Cannot use the profile {}: {}", profile.string(), std::strerror(reason)));
-}
+ProfileLock::ProfileLock(const std::filesystem::path& profile) : folder(profile), descriptor(Take()) {}
 
 ProfileLock::~ProfileLock() {
     close(descriptor);
+}
+
+void ProfileLock::Keep() {
+    struct stat held {
+    }, named{};
+    if (fstat(descriptor, &held) == 0 && stat((folder / "lock").c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+        held.st_ino == named.st_ino)
+        return;
+    const int taken = Take();
+    close(std::exchange(descriptor, taken));
+}
+
+int ProfileLock::Take() const {
+    std::error_code notCreated;
+    std::filesystem::create_directories(folder, notCreated);
+    int taken = -1;
+    if (!notCreated) taken = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (taken >= 0 && flock(taken, LOCK_EX | LOCK_NB) == 0) return taken;
+
+    const int reason = notCreated ? notCreated.value() : errno;
+    if (taken >= 0) close(taken);
+    const std::string place = folder.string();
+    if (reason == EWOULDBLOCK)
+        throw std::runtime_error(fmt::format(
+            "Another game is already running on the profile {}. Close it, or choose another with --profile.", place));
+    if (reason == EEXIST || reason == ENOTDIR)
+        throw std::runtime_error(fmt::format(
+            "The profile {} is not a folder. Move what is there away, or choose another folder with --profile.",
+            place));
+    if (reason == EACCES || reason == EPERM || reason == EROFS)
+        throw std::runtime_error(fmt::format("The profile folder {} cannot be written. Make it writable, or choose "
+                                             "another folder with --profile.",
+                                             place));
+    if (reason == ENOSPC || reason == EDQUOT)
+        throw std::runtime_error(fmt::format(
+            "The disk of the profile {} is full. Free some room on it, or choose another folder with --profile.",
+            place));
+    throw std::runtime_error(fmt::format("Cannot use the profile {}: {}", place, std::strerror(reason)));
 }
 
 } // namespace desktop

@@ -16,7 +16,16 @@ public:
     ProfileLock(const ProfileLock&) = delete;
     ProfileLock& operator=(const ProfileLock&) = delete;
 
+    /// Makes the lock file again, and takes it, when it is no longer the one held: a lock file that was removed
+    /// would let a second game in. Throws std::runtime_error when that cannot be done, or when another game took the
+    /// profile meanwhile; the lock held so far is kept then.
+    void Keep();
+
 private:
+    /// A descriptor of the lock file, locked, or throws.
+    int Take() const;
+
+    std::filesystem::path folder;
     int descriptor = -1;
 };
 

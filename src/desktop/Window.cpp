@@ -15,6 +15,8 @@ constexpr int PREFERRED_HEIGHT = 960;
 constexpr int MINIMUM_HEIGHT = 320;
 constexpr int TITLE_BAR_ALLOWANCE = 64;
 constexpr int DEFAULT_FRAME_RATE = 60;
+/// The longest line of the start failure's dialog, in characters: it fits a screen 480 pixels wide.
+constexpr std::size_t DIALOG_LINE = 48;
 
 int PortraitWidth(int height) {
     return height * 9 / 16;
@@ -230,8 +232,41 @@ std::vector<platform::InputEvent> Window::Poll() {
 }
 
 void ShowStartFailure(const std::string& title, const std::string& reason) {
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), reason.c_str(), nullptr) != 0)
+    const std::string lines = WrapLines(reason, DIALOG_LINE);
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), lines.c_str(), nullptr) != 0)
         platform::LogWarning("Could not show why the game cannot start: {}", SDL_GetError());
+}
+
+std::string WrapLines(std::string_view text, std::size_t width) {
+    std::string lines;
+    std::size_t line = 0; // The length of the line being filled.
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find_first_of(" \n", start), text.size());
+        std::string_view word = text.substr(start, end - start);
+        const bool lineEnds = end < text.size() && text[end] == '\n';
+        start = end + 1;
+        if (line > 0 && line + 1 + word.size() > width) {
+            lines += '\n';
+            line = 0;
+        } else if (line > 0) {
+            lines += ' ';
+            ++line;
+        }
+        while (word.size() > width - line) {
+            const std::size_t slash = word.substr(0, width - line).rfind('/');
+            const std::size_t take = slash != word.npos && slash > 0 ? slash + 1 : width - line;
+            lines.append(word.substr(0, take)) += '\n';
+            line = 0;
+            word.remove_prefix(take);
+        }
+        lines += word;
+        line += word.size();
+        if (lineEnds) {
+            lines += '\n';
+            line = 0;
+        }
+    }
+    return lines;
 }
 
 } // namespace desktop

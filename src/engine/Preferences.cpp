@@ -52,6 +52,12 @@ void Preferences::DeleteAll() {
     values.clear();
 }
 
+void Preferences::ForgetDamagedCopy() {
+    if (!damagedCopy) return;
+    damagedCopy.reset();
+    pending.insert_or_assign(std::string(platform::DAMAGED_COPY_KEY), std::nullopt);
+}
+
 void Preferences::ReportDamaged(std::string_view key) const {
     if (reported.emplace(key).second) LogWarning("The saved value of {} is not valid; using the nearest that is", key);
 }

@@ -38,8 +38,10 @@ public:
     void Flush();
     /// From a commit that failed until one goes through.
     bool Failing() const { return failing; }
-    /// Where the damaged save that the store found at opening was kept, if it found one.
+    /// Where the damaged save that the store found was kept, until the player has been told.
     const std::optional<std::string>& DamagedCopy() const { return damagedCopy; }
+    /// The player has been told where the damaged save is kept; stored with the frame's other writes.
+    void ForgetDamagedCopy();
 
 private:
     template <class T>

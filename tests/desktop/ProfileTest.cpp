@@ -6,13 +6,16 @@
 #include "support/Scratch.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <thread>
 
 namespace desktop {
@@ -30,10 +33,28 @@ protected:
     LogCapture log;
 };
 
-PreferenceChanges ManyKeys(std::int64_t value) {
+PreferenceChanges ManyKeys(std::int64_t value, int step = 1) {
     PreferenceChanges changes;
-    for (int key = 0; key < 400; ++key) changes[std::string(40, 'k') + std::to_string(key)] = value;
+    for (int key = 0; key < 400; key += step) changes[std::string(40, 'k') + std::to_string(key)] = value;
     return changes;
+}
+
+/// Runs `act` with no file growing past `bytes`, as on a disk with that much room.
+void WithRoomFor(rlim_t bytes, const std::function<void()>& act) {
+    rlimit room{};
+    getrlimit(RLIMIT_FSIZE, &room);
+    const rlimit full{bytes, room.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    act();
+    setrlimit(RLIMIT_FSIZE, &room);
+    std::signal(SIGXFSZ, handler);
+}
+
+std::string Contents(const std::filesystem::path& file) {
+    std::ostringstream contents;
+    contents << std::ifstream(file, std::ios::binary).rdbuf();
+    return std::move(contents).str();
 }
 
 TEST_F(Profile, PreferencesKeepTheirTypesAcrossARestart) {
@@ -83,8 +104,19 @@ TEST_F(Profile, AKilledWriterLeavesWholeCommitsAndNoLock) {
 TEST_F(Profile, EveryDamagedStoreIsKeptAside) {
     SqlitePreferenceStore(profile).Commit(ManyKeys(1));
     const std::string sound = *files.Read("prefs.db");
-    const std::string damaged[] = {std::string(5000, 'x'), sound.substr(0, sound.size() / 2),
-                                   std::string(sound).replace(4096 * 4, 4096, 4096, '\x7f')};
+    const auto withTable = [this](const char* table) {
+        const std::filesystem::path made = scratch.path / "made.db";
+        std::filesystem::remove(made);
+        SQLite::Database(made.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE).exec(table);
+        return Contents(made);
+    };
+    const std::string damaged[] = {
+        std::string(5000, 'x'),
+        sound.substr(0, sound.size() / 2),
+        std::string(sound).replace(4096 * 4, 4096, 4096, '\x7f'),
+        withTable("CREATE TABLE prefs(key TEXT, value); INSERT INTO prefs VALUES('coins', 5)"),
+        withTable("CREATE TABLE prefs(name TEXT PRIMARY KEY, value)"),
+        withTable("CREATE TABLE prefs(key TEXT PRIMARY KEY, value, kind TEXT)")};
     int number = 0;
     for (const std::string& contents : damaged) {
         files.Write("prefs.db", contents);
@@ -97,26 +129,194 @@ TEST_F(Profile, EveryDamagedStoreIsKeptAside) {
     }
 }
 
+TEST_F(Profile, TheNoticeOfADamagedStoreIsOwedUntilItIsGiven) {
+    const std::string damaged(5000, 'x');
+    const auto keptAside = [&]() -> std::optional<std::string> {
+        for (const auto& entry : std::filesystem::directory_iterator(profile)) {
+            if (entry.path().filename().string().starts_with("prefs.db.damaged-") && Contents(entry.path()) == damaged)
+                return entry.path().string();
+        }
+        return std::nullopt;
+    };
+    // Games killed at every moment of their start: once the damaged file has left its place, every later start
+    // says where it went.
+    for (int round = 0; round < 30; ++round) {
+        std::filesystem::remove_all(profile);
+        files.Write("prefs.db", damaged);
+        const pid_t game = fork();
+        if (game == 0) {
+            SqlitePreferenceStore store(profile);
+            _exit(0);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(round * 150));
+        kill(game, SIGKILL);
+        waitpid(game, nullptr, 0);
+        const std::optional<std::string> before = keptAside();
+        SqlitePreferenceStore store(profile);
+        ASSERT_TRUE(keptAside()) << round;
+        EXPECT_EQ(store.DamagedCopy(), keptAside()) << "after a kill at round " << round;
+        EXPECT_TRUE(!before || before == keptAside()) << "set aside twice at round " << round;
+        EXPECT_TRUE(store.Load().empty());
+    }
+
+    SqlitePreferenceStore(profile).Commit({{"coins", 5}});
+    EXPECT_EQ(SqlitePreferenceStore(profile).DamagedCopy(), keptAside()) << "not told yet";
+    {
+        SqlitePreferenceStore told(profile);
+        told.Commit({{std::string(platform::DAMAGED_COPY_KEY), std::nullopt}});
+        EXPECT_EQ(told.DamagedCopy(), std::nullopt);
+    }
+    SqlitePreferenceStore store(profile);
+    EXPECT_EQ(store.DamagedCopy(), std::nullopt);
+    EXPECT_EQ(store.Load(), (PreferenceMap{{"coins", 5}}));
+}
+
+TEST_F(Profile, ANewFileLeftByAKilledGameIsPutInPlaceOnlyWhenFinished) {
+    const auto leave = [this](const std::string& sql) {
+        std::filesystem::create_directories(profile);
+        SQLite::Database((profile / "prefs.db.new").string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE).exec(sql);
+    };
+    leave("CREATE TABLE prefs(key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES('coins', 5)");
+    files.Write("prefs.db-wal", std::string(5000, 'w'));
+    EXPECT_EQ(SqlitePreferenceStore(profile).Load(), (PreferenceMap{{"coins", 5}}));
+    EXPECT_FALSE(std::filesystem::exists(profile / "prefs.db.new"));
+
+    std::filesystem::remove_all(profile);
+    leave("PRAGMA user_version = 1"); // killed before its table was made
+    EXPECT_TRUE(SqlitePreferenceStore(profile).Load().empty());
+    EXPECT_FALSE(std::filesystem::exists(profile / "prefs.db.new"));
+    EXPECT_TRUE(log.Errors().empty());
+}
+
+TEST_F(Profile, AStoreRemovedWhileInUseIsWrittenAgainAndItsLockMadeAgain) {
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"the save and its log",
+         [this] {
+             for (const char* name : {"prefs.db", "prefs.db-wal", "prefs.db-shm"})
+                 std::filesystem::remove(profile / name);
+         }},
+        {"the whole profile", [this] { std::filesystem::remove_all(profile); }},
+        {"the lock", [this] { std::filesystem::remove(profile / "lock"); }},
+    };
+    for (const auto& [name, remove] : cases) {
+        std::filesystem::remove_all(profile);
+        {
+            ProfileLock lock(profile);
+            SqlitePreferenceStore store(profile, &lock);
+            store.Commit({{"coins", 5}, {"gems", "7"}});
+            remove();
+            store.Commit({{"coins", 6}});
+            EXPECT_THROW(ProfileLock{profile}, std::runtime_error) << "a second game let in after " << name;
+            store.Commit({{"level", 2}});
+        }
+        EXPECT_EQ(SqlitePreferenceStore(profile).Load(), (PreferenceMap{{"coins", 6}, {"gems", "7"}, {"level", 2}}))
+            << name;
+    }
+
+    // Where no new one can be made, commits fail until it can.
+    std::filesystem::remove_all(profile);
+    ProfileLock lock(profile);
+    SqlitePreferenceStore store(profile, &lock);
+    store.Commit({{"coins", 5}});
+    std::filesystem::remove_all(profile);
+    std::ofstream(profile) << "a file where the folder was";
+    try {
+        store.Commit({{"coins", 6}});
+        ADD_FAILURE() << "Saved in a file";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("is not a folder"));
+    }
+    std::filesystem::remove(profile);
+    store.Commit({{"coins", 6}});
+    EXPECT_EQ(store.Load(), (PreferenceMap{{"coins", 6}}));
+}
+
 TEST_F(Profile, ACommitOnAFullDiskStoresNothingAndCanBeRepeated) {
     SqlitePreferenceStore store(profile);
     store.Commit({{"coins", 5}});
     const PreferenceChanges purchase{{"coins", 0}, {"item", std::string(1 << 20, 'x')}};
 
-    rlimit room{};
-    getrlimit(RLIMIT_FSIZE, &room);
-    const rlimit full{1 << 16, room.rlim_max};
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &full);
-    EXPECT_THROW(store.Commit(purchase), std::runtime_error);
-    setrlimit(RLIMIT_FSIZE, &room);
-    std::signal(SIGXFSZ, handler);
+    WithRoomFor(1 << 16, [&] {
+        try {
+            store.Commit(purchase);
+            ADD_FAILURE() << "A megabyte was stored in 64 KB";
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr("the disk is full. Free some room on it"));
+        }
+    });
 
     EXPECT_EQ(store.Load(), (PreferenceMap{{"coins", 5}}));
     store.Commit(purchase);
     EXPECT_EQ(SqlitePreferenceStore(profile).Load().size(), 2u);
 }
 
-TEST_F(Profile, AStoreThatTakesNoWritesIsRefusedAtOpen) {
+TEST_F(Profile, TheLogStaysSmallAndIsFoldedBackWhenTheDiskFills) {
+    {
+        SqlitePreferenceStore store(profile);
+        store.Commit(ManyKeys(0));
+        std::uintmax_t largest = 0;
+        for (std::int64_t frame = 1; frame <= 200; ++frame) {
+            store.Commit(ManyKeys(frame, 20));
+            largest = std::max(largest, std::filesystem::file_size(profile / "prefs.db-wal"));
+        }
+        EXPECT_LE(largest, 128u << 10) << "for a save of " << std::filesystem::file_size(profile / "prefs.db");
+    }
+
+    // A save that no longer grows, on a disk that has filled meanwhile: a frame finds no room for the log to grow
+    // into, but room enough once the log has been folded into pages that the file already has.
+    std::filesystem::remove_all(profile);
+    const auto pages = [](char letter) {
+        PreferenceChanges changes;
+        for (const char* key : {"a", "b"}) changes[key] = std::string(3000, letter);
+        return changes;
+    };
+    SqlitePreferenceStore(profile).Commit(pages('a'));
+    SqlitePreferenceStore store(profile);
+    store.Commit(pages('b'));
+    WithRoomFor(30'000, [&] { EXPECT_NO_THROW(store.Commit(pages('c'))); });
+    EXPECT_EQ(std::get<std::string>(SqlitePreferenceStore(profile).Load().at("b")), std::string(3000, 'c'));
+}
+
+/// Why the store refuses to open, "" when it opens, or nullopt when no other user can be taken. As root, which writes
+/// through file modes, it opens as a user that owns the profile and not more.
+std::optional<std::string> RefusalAtOpen(const std::filesystem::path& profile, rlim_t room) {
+    const auto refusal = [&]() -> std::string {
+        std::string reason;
+        WithRoomFor(room, [&] {
+            try {
+                SqlitePreferenceStore store(profile);
+            } catch (const std::runtime_error& error) {
+                reason = error.what();
+            }
+        });
+        return reason;
+    };
+    if (geteuid() != 0) return refusal();
+
+    constexpr uid_t NOBODY = 65534;
+    int answer[2];
+    if (pipe(answer) != 0) return std::nullopt;
+    const pid_t opener = fork();
+    if (opener == 0) {
+        close(answer[0]);
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(profile))
+            if (lchown(entry.path().c_str(), NOBODY, NOBODY) != 0) _exit(1);
+        if (chown(profile.c_str(), NOBODY, NOBODY) != 0 || setgid(NOBODY) != 0 || setuid(NOBODY) != 0) _exit(1);
+        const std::string reason = refusal();
+        _exit(write(answer[1], reason.data(), reason.size()) == ssize_t(reason.size()) ? 0 : 1);
+    }
+    close(answer[1]);
+    std::string reason;
+    char piece[256];
+    for (ssize_t got; (got = read(answer[0], piece, sizeof piece)) > 0;) reason.append(piece, got);
+    close(answer[0]);
+    int status = 0;
+    waitpid(opener, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+    return reason;
+}
+
+TEST_F(Profile, AStoreThatTakesNoWritesIsRefusedAtOpenInPlainWords) {
     const auto makeTable = [this](const char* table) {
         return [this, table] {
             SQLite::Database(profile / "prefs.db", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE).exec(table);
@@ -126,26 +326,34 @@ TEST_F(Profile, AStoreThatTakesNoWritesIsRefusedAtOpen) {
         SqlitePreferenceStore(profile).Commit({{"coins", 5}});
         std::filesystem::permissions(profile / "prefs.db", std::filesystem::perms::owner_read);
     };
-    const std::pair<const char*, std::function<void()>> cases[] = {
+    const std::string takesNoWrites = "the file does not take what the game writes";
+    const struct {
+        const char* name;
+        std::function<void()> prepare;
+        std::string words;
+        rlim_t room = RLIM_INFINITY;
+    } cases[] = {
         {"a table that takes only whole numbers",
-         makeTable("CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER) STRICT")},
+         makeTable("CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER) STRICT"), takesNoWrites},
         {"a table that rejects reals",
-         makeTable("CREATE TABLE prefs(key TEXT PRIMARY KEY, value CHECK(typeof(value) <> 'real'))")},
-        {"a read-only file", readOnly},
+         makeTable("CREATE TABLE prefs(key TEXT PRIMARY KEY, value CHECK(typeof(value) <> 'real'))"), takesNoWrites},
+        {"a read-only file", readOnly, "the file or its folder cannot be written. Make both writable"},
+        {"a folder in the file's place", [this] { std::filesystem::create_directories(profile / "prefs.db"); },
+         "it is not a file. Move what is there away"},
+        {"a full disk", [] {}, "the disk is full. Free some room on it", 0},
     };
-    for (const auto& [name, prepare] : cases) {
+    // The user who opens the store as root must reach the profile.
+    std::filesystem::permissions(scratch.path, std::filesystem::perms::others_exec, std::filesystem::perm_options::add);
+    for (const auto& c : cases) {
         std::filesystem::remove_all(profile);
         std::filesystem::create_directories(profile);
-        prepare();
-        if (geteuid() == 0 && std::string_view(name) == "a read-only file") continue; // root writes through it
-        try {
-            SqlitePreferenceStore store(profile);
-            ADD_FAILURE() << name << " was opened";
-        } catch (const std::runtime_error& error) {
-            EXPECT_TRUE(std::string(error.what()).find("cannot be saved in " + (profile / "prefs.db").string()) !=
-                        std::string::npos)
-                << name << ": " << error.what();
-        }
+        c.prepare();
+        const std::optional<std::string> refusal = RefusalAtOpen(profile, c.room);
+        if (!refusal) GTEST_SKIP() << "no other user to open the store as, for " << c.name;
+        EXPECT_THAT(*refusal, testing::StartsWith("The game cannot be saved in " + (profile / "prefs.db").string() +
+                                                  ": " + c.words))
+            << c.name;
+        EXPECT_THAT(*refusal, testing::EndsWith(", or choose another folder with --profile.")) << c.name;
     }
 }
 

@@ -193,6 +193,19 @@ TEST(Window, WithoutADisplayItSaysSo) {
     EXPECT_THROW(Window("test"), std::runtime_error);
 }
 
+TEST(Window, AStartFailureIsWrappedIntoLinesThatFit) {
+    const std::string path = "/home/player/.local/share/a-very-long-folder-name-for-the-games-profile/prefs.db";
+    const std::tuple<std::string, std::size_t, std::string> cases[] = {
+        {"short", 20, "short"},
+        {"The disk is full. Free some room on it.", 20, "The disk is full.\nFree some room on\nit."},
+        {"Cannot save in " + path + ": no room.", 30,
+         "Cannot save in\n/home/player/.local/share/\na-very-long-folder-name-for-th\ne-games-profile/prefs.db: no\n"
+         "room."},
+        {"Two lines\nkept apart", 40, "Two lines\nkept apart"},
+    };
+    for (const auto& [text, width, lines] : cases) EXPECT_EQ(WrapLines(text, width), lines) << text;
+}
+
 TEST(Window, ATerminationSignalAsksToQuit) {
     support::ScratchVariable driver("SDL_VIDEODRIVER", "dummy"), renderer("SDL_RENDER_DRIVER", "software");
     Window window("test");

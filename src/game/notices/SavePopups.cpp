@@ -1,5 +1,6 @@
 #include "game/notices/SavePopups.h"
 
+#include "engine/Preferences.h"
 #include "engine/graphics/Text.h"
 
 namespace game {
@@ -11,6 +12,12 @@ void SaveProblemPopup::Describe(Fields& fields) {
 
 void SaveProblemPopup::ShowFile(const std::string& path) {
     message->SetParameter("x", path);
+    namesDamagedCopy = true;
+}
+
+void SaveProblemPopup::Close() {
+    if (namesDamagedCopy) engine::Prefs().ForgetDamagedCopy();
+    BigPopup::Close();
 }
 
 } // namespace game

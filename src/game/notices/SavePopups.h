@@ -10,11 +10,13 @@ class SaveProblemPopup : public BigPopup {
 public:
     void Describe(Fields& fields) override;
 
-    /// Names the file in the message.
+    /// Names the damaged save's copy in the message. Closing it then tells the store the player knows.
     void ShowFile(const std::string& path);
+    void Close() override;
 
 private:
     Handle<Text> message;
+    bool namesDamagedCopy = false;
 };
 
 } // namespace game

@@ -78,7 +78,7 @@ TEST_F(NoticesTest, TheNoInternetPopupHoldsTheGameUntilTheNetworkIsBack) {
     EXPECT_EQ(Time().scale, 1);
 }
 
-TEST_F(NoticesTest, ADamagedSaveIsShownOnceWithWhereItIsKept) {
+TEST_F(NoticesTest, ADamagedSaveIsShownAtEveryStartUntilThePlayerClosesIt) {
     player.reset();
     std::ofstream(profile.path / "prefs.db") << std::string(5000, 'x');
     player.emplace(options);
@@ -87,11 +87,17 @@ TEST_F(NoticesTest, ADamagedSaveIsShownOnceWithWhereItIsKept) {
     const std::string kept = (profile.path / "prefs.db.damaged-1").string();
     EXPECT_THAT(TextOf("SaveDamagedPopup/Panel/Message"), testing::EndsWith(" " + kept));
     EXPECT_TRUE(std::filesystem::exists(kept));
+
+    Relaunch();
+    player->Start();
+    Play("until SaveDamagedPopup/Buttons/OkButton 3");
+    EXPECT_THAT(TextOf("SaveDamagedPopup/Panel/Message"), testing::EndsWith(" " + kept)) << "not told before";
     Play("tap SaveDamagedPopup/Buttons/OkButton\nwait 3");
     EXPECT_FALSE(IsShown("SaveDamagedPopup"));
 
     Restart();
     EXPECT_FALSE(IsShown("SaveDamagedPopup"));
+    EXPECT_FALSE(Prefs().HasKey(std::string(platform::DAMAGED_COPY_KEY)));
 }
 
 TEST_F(NoticesTest, SavesThatFailAreShownEachTimeTheyStartToFail) {
