@@ -303,13 +303,25 @@ platform::PreferenceMap SqlitePreferenceStore::Load() {
 
 void SqlitePreferenceStore::Commit(const platform::PreferenceChanges& changes) {
     if (changes.empty()) return;
+    Store(changes);
+    if (const auto record = changes.find(platform::DAMAGED_COPY_KEY); record != changes.end()) {
+        const auto* path = record->second ? std::get_if<std::string>(&*record->second) : nullptr;
+        damagedCopy = path ? std::optional(*path) : std::nullopt;
+    }
+}
+
+void SqlitePreferenceStore::LookAfter() {
+    Store({});
+}
+
+void SqlitePreferenceStore::Store(const platform::PreferenceChanges& changes) {
     if (lock) lock->Keep();
     try {
         // A file that was put in place by a commit that failed after it holds everything, and is opened first.
         if (!database) Open();
         if (!InPlace()) {
             WriteAgain(changes);
-        } else {
+        } else if (!changes.empty()) {
             try {
                 Write(changes);
             } catch (const WriteFailure& failure) {
@@ -324,10 +336,6 @@ void SqlitePreferenceStore::Commit(const platform::PreferenceChanges& changes) {
         throw std::runtime_error(Refusal(failure.what()));
     } catch (const SQLite::Exception& error) {
         throw std::runtime_error(Refusal(FailureOf(error).what()));
-    }
-    if (const auto record = changes.find(platform::DAMAGED_COPY_KEY); record != changes.end()) {
-        const auto* path = record->second ? std::get_if<std::string>(&*record->second) : nullptr;
-        damagedCopy = path ? std::optional(*path) : std::nullopt;
     }
 }
 

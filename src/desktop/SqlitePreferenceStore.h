@@ -30,6 +30,8 @@ public:
     /// When the file or its log has gone from its path, everything held is written to a new one there first. A
     /// commit that finds the disk full folds the log back into the file and tries once more.
     void Commit(const platform::PreferenceChanges& changes) override;
+    /// Makes the lock and the file again where they have gone, as a commit does.
+    void LookAfter() override;
     std::optional<std::string> DamagedCopy() const override { return damagedCopy; }
 
 private:
@@ -53,6 +55,8 @@ private:
     /// Everything held, the keys of the store with it.
     platform::PreferenceMap Everything();
     void Write(const platform::PreferenceChanges& changes);
+    /// Keeps the lock and the file in place, and writes the changes, if any.
+    void Store(const platform::PreferenceChanges& changes);
     /// Why the game cannot be saved and what to do, as a sentence.
     std::string Refusal(const std::string& words) const;
 

@@ -5,6 +5,10 @@
 #include <utility>
 
 namespace engine {
+namespace {
+/// How often the store is looked after while nothing is written, in real seconds.
+constexpr double LOOK_AFTER_SECONDS = 1;
+} // namespace
 
 Preferences::Preferences()
     : values(Platform().preferences->Load()), damagedCopy(Platform().preferences->DamagedCopy()) {}
@@ -63,13 +67,17 @@ void Preferences::ReportDamaged(std::string_view key) const {
 }
 
 void Preferences::Commit() {
-    if (Time().unscaledNow >= retryTime) Flush();
+    const double now = Time().unscaledNow;
+    if (now >= retryTime && (!pending.empty() || now >= lookTime)) Flush();
 }
 
 void Preferences::Flush() {
-    if (pending.empty()) return;
+    lookTime = Time().unscaledNow + LOOK_AFTER_SECONDS;
     try {
-        Platform().preferences->Commit(pending);
+        if (pending.empty())
+            Platform().preferences->LookAfter();
+        else
+            Platform().preferences->Commit(pending);
         pending.clear();
         failing = false;
     } catch (const std::runtime_error& error) {

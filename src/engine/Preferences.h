@@ -32,9 +32,10 @@ public:
     /// Logs, once for each key, that its stored value cannot be used as it stands.
     void ReportDamaged(std::string_view key) const;
 
-    /// Stores the pending writes. After a failure they are kept and tried again a second later.
+    /// Stores the pending writes. After a failure they are kept and tried again a second later. Once a second the
+    /// store is also looked after, so that a file removed while nothing is written is put back.
     void Commit();
-    /// Commit, without that wait.
+    /// Looks after the store and commits, without those waits.
     void Flush();
     /// From a commit that failed until one goes through.
     bool Failing() const { return failing; }
@@ -51,6 +52,7 @@ private:
     platform::PreferenceChanges pending;
     mutable std::set<std::string, std::less<>> reported;
     double retryTime = 0;
+    double lookTime = 0; ///< When the store is next looked after, in unscaled seconds.
     bool failing = false;
     std::optional<std::string> damagedCopy;
 };

@@ -30,6 +30,10 @@ public:
     virtual PreferenceMap Load() = 0;
     /// Stores all of the changes, or none of them and throws std::runtime_error.
     virtual void Commit(const PreferenceChanges& changes) = 0;
+    /// Called about once a second while nothing is written, and before the game leaves; a commit does the same. A
+    /// store whose file or lock has gone from its place puts it back with everything it holds, or throws
+    /// std::runtime_error.
+    virtual void LookAfter() {}
     /// Where a damaged store was kept when a new one was begun, until a commit deletes DAMAGED_COPY_KEY.
     virtual std::optional<std::string> DamagedCopy() const { return std::nullopt; }
 };

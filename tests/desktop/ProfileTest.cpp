@@ -201,6 +201,18 @@ TEST_F(Profile, AStoreRemovedWhileInUseIsWrittenAgainAndItsLockMadeAgain) {
     for (const auto& [name, remove] : cases) {
         std::filesystem::remove_all(profile);
         {
+            // An idle page writes nothing, and the game may well be left from one.
+            ProfileLock lock(profile);
+            SqlitePreferenceStore store(profile, &lock);
+            store.Commit({{"coins", 5}});
+            remove();
+            store.LookAfter();
+            EXPECT_THROW(ProfileLock{profile}, std::runtime_error) << "an idle game let a second in after " << name;
+        }
+        EXPECT_EQ(SqlitePreferenceStore(profile).Load(), (PreferenceMap{{"coins", 5}})) << "idle, " << name;
+
+        std::filesystem::remove_all(profile);
+        {
             ProfileLock lock(profile);
             SqlitePreferenceStore store(profile, &lock);
             store.Commit({{"coins", 5}, {"gems", "7"}});

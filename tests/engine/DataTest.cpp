@@ -88,6 +88,38 @@ TEST_F(DataTest, AFailedCommitIsTriedAgainWhole) {
     EXPECT_THAT(store.commits, testing::ElementsAre(platform::PreferenceChanges{{"Old", std::nullopt}, {"Price", 3}}));
 }
 
+TEST_F(DataTest, TheStoreIsLookedAfterEachSecondWhileNothingIsWrittenAndAsTheGameLeaves) {
+    struct Store : platform::PreferenceStore {
+        platform::PreferenceMap Load() override { return {}; }
+        void Commit(const platform::PreferenceChanges&) override { ++commits; }
+        void LookAfter() override {
+            ++looks;
+            if (gone) throw std::runtime_error("the folder went");
+        }
+        int commits = 0, looks = 0;
+        bool gone = false;
+    } store;
+    services.preferences = &store;
+    Restart();
+    const int before = store.looks;
+    Wait(3.05);
+    EXPECT_THAT(store.looks - before, testing::AllOf(testing::Ge(3), testing::Le(4)));
+    EXPECT_EQ(store.commits, 0);
+
+    // What it cannot put back is not being saved, until it can.
+    store.gone = true;
+    Wait(1.1);
+    EXPECT_TRUE(Prefs().Failing());
+    EXPECT_TRUE(log.Contains("the folder went"));
+    store.gone = false;
+    Wait(1.1);
+    EXPECT_FALSE(Prefs().Failing());
+
+    const int looks = store.looks;
+    app.reset();
+    EXPECT_GT(store.looks, looks);
+}
+
 TEST_F(DataTest, TheProfilesSettingsTakeNoAnchorsOrAliases) {
     const std::pair<const char*, int> cases[] = {
         {"appVersion: 2.0.0\nworldTimeHost: &host 'http://a'\n", 2},
