@@ -1,5 +1,5 @@
-/// A colour with straight alpha, each part 0 to 1. In data: "#rrggbb", "#rrggbbaa" or one of the colour names that
-/// data/colors.yaml defines.
+/// A colour with straight alpha, each part 0 to 1. Written as "#rrggbb" or "#rrggbbaa", or by a name that the game's
+/// list of colours, colors.yaml, gives it.
 #pragma once
 
 #include <optional>
