@@ -7,7 +7,6 @@
 
 namespace game {
 namespace {
-constexpr float SECONDS_BEFORE_FLYING = 0.583f; ///< The popup has opened by then.
 constexpr float SECONDS_BEFORE_LEAVING = 2;
 } // namespace
 
@@ -30,7 +29,7 @@ void DungeonWinPopup::Init(int dungeonId, int dungeonChapter) {
     // icons of the currencies leave their tiles only once the popup is there to show where they come from.
     for (const ItemStack& reward : rewards) reward.Grant(nullptr, "dungeon_win");
     for (std::size_t k = 0; k < rewards.size(); ++k)
-        tiles[k]->AfterRealtime(SECONDS_BEFORE_FLYING, [tile = tiles[k], item = rewards[k].item] {
+        tiles[k]->AfterRealtime(OPEN_SECONDS, [tile = tiles[k], item = rewards[k].item] {
             item->Add(0, &tile->GetNode(), nullptr, {}, "");
         });
     AfterRealtime(SECONDS_BEFORE_LEAVING, [this] { exitButton->SetInteractable(true); });
