@@ -21,36 +21,47 @@ std::filesystem::path DefaultProfileFolder() {
 ProfileLock::ProfileLock(const std::filesystem::path& profile) : folder(profile), descriptor(Take()) {}
 
 ProfileLock::~ProfileLock() {
-    close(descriptor);
+    Release();
+}
+
+void ProfileLock::Release() {
+    if (descriptor >= 0) close(std::exchange(descriptor, -1));
 }
 
 void ProfileLock::Keep() {
     struct stat held {
     }, named{};
-    if (fstat(descriptor, &held) == 0 && stat((folder / "lock").c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+    if (fstat(descriptor, &held) == 0 && lstat((folder / "lock").c_str(), &named) == 0 && held.st_dev == named.st_dev &&
         held.st_ino == named.st_ino)
         return;
     const int taken = Take();
-    close(std::exchange(descriptor, taken));
+    Release();
+    descriptor = taken;
 }
 
 int ProfileLock::Take() const {
     std::error_code notCreated;
     std::filesystem::create_directories(folder, notCreated);
     int taken = -1;
-    if (!notCreated) taken = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    // A link would lock another profile's file, or none.
+    if (!notCreated) taken = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (taken >= 0 && flock(taken, LOCK_EX | LOCK_NB) == 0) return taken;
 
     const int reason = notCreated ? notCreated.value() : errno;
     if (taken >= 0) close(taken);
     const std::string place = folder.string();
     if (reason == EWOULDBLOCK)
-        throw std::runtime_error(fmt::format(
+        throw ProfileTaken(fmt::format(
             "Another game is already running on the profile {}. Close it, or choose another with --profile.", place));
     if (reason == EEXIST || reason == ENOTDIR)
         throw std::runtime_error(fmt::format(
             "The profile {} is not a folder. Move what is there away, or choose another folder with --profile.",
             place));
+    if (reason == EISDIR || reason == ELOOP || reason == ENXIO)
+        throw std::runtime_error(
+            fmt::format("The game cannot be saved in {}: it is not a file. Move what is there away, "
+                        "or choose another folder with --profile.",
+                        (folder / "lock").string()));
     if (reason == EACCES || reason == EPERM || reason == EROFS)
         throw std::runtime_error(fmt::format("The profile folder {} cannot be written. Make it writable, or choose "
                                              "another folder with --profile.",

@@ -66,12 +66,18 @@ void Preferences::ReportDamaged(std::string_view key) const {
     if (reported.emplace(key).second) LogWarning("The saved value of {} is not valid; using the nearest that is", key);
 }
 
+bool Preferences::Taken() const {
+    return Platform().preferences->Taken();
+}
+
 void Preferences::Commit() {
+    if (Taken()) return;
     const double now = Time().unscaledNow;
     if (now >= retryTime && (!pending.empty() || now >= lookTime)) Flush();
 }
 
 void Preferences::Flush() {
+    if (Taken()) return;
     lookTime = Time().unscaledNow + LOOK_AFTER_SECONDS;
     try {
         if (pending.empty())

@@ -37,8 +37,10 @@ public:
     void Commit();
     /// Looks after the store and commits, without those waits.
     void Flush();
-    /// From a commit that failed until one goes through.
+    /// From a commit that failed until one goes through; for good once another game has taken the profile.
     bool Failing() const { return failing; }
+    /// Another game has taken the profile, and nothing more is saved in this run.
+    bool Taken() const;
     /// Where the damaged save that the store found was kept, until the player has been told.
     const std::optional<std::string>& DamagedCopy() const { return damagedCopy; }
     /// The player has been told where the damaged save is kept; stored with the frame's other writes.

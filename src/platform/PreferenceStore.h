@@ -34,6 +34,8 @@ public:
     /// store whose file or lock has gone from its place puts it back with everything it holds, or throws
     /// std::runtime_error.
     virtual void LookAfter() {}
+    /// Once another game has taken the profile, this one writes nothing more to it, and every commit throws.
+    virtual bool Taken() const { return false; }
     /// Where a damaged store was kept when a new one was begun, until a commit deletes DAMAGED_COPY_KEY.
     virtual std::optional<std::string> DamagedCopy() const { return std::nullopt; }
 };

@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 #include <fstream>
 #include <functional>
@@ -110,13 +111,23 @@ TEST_F(Profile, EveryDamagedStoreIsKeptAside) {
         SQLite::Database(made.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE).exec(table);
         return Contents(made);
     };
+    const std::string own = "CREATE TABLE prefs(key TEXT PRIMARY KEY, value);";
     const std::string damaged[] = {
         std::string(5000, 'x'),
         sound.substr(0, sound.size() / 2),
         std::string(sound).replace(4096 * 4, 4096, 4096, '\x7f'),
+        "", // cut to nothing, in a profile that has been played
         withTable("CREATE TABLE prefs(key TEXT, value); INSERT INTO prefs VALUES('coins', 5)"),
         withTable("CREATE TABLE prefs(name TEXT PRIMARY KEY, value)"),
-        withTable("CREATE TABLE prefs(key TEXT PRIMARY KEY, value, kind TEXT)")};
+        withTable("CREATE TABLE prefs(key TEXT PRIMARY KEY, value, kind TEXT)"),
+        withTable("CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT)"),
+        withTable("CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER) STRICT"),
+        withTable("CREATE TABLE prefs(key TEXT PRIMARY KEY, value CHECK(typeof(value) <> 'real'))"),
+        withTable("CREATE TABLE prefs(key TEXT PRIMARY KEY COLLATE NOCASE, value)"),
+        withTable((own + "CREATE UNIQUE INDEX byValue ON prefs(value)").c_str()),
+        withTable((own + "CREATE TRIGGER empty AFTER INSERT ON prefs BEGIN DELETE FROM prefs; END").c_str()),
+        withTable((own + "CREATE TABLE other(x)").c_str())};
+    files.Write("device_id", "played before");
     int number = 0;
     for (const std::string& contents : damaged) {
         files.Write("prefs.db", contents);
@@ -124,9 +135,16 @@ TEST_F(Profile, EveryDamagedStoreIsKeptAside) {
         EXPECT_TRUE(store.Load().empty());
         store.Commit({{"new", 1}});
         const std::string aside = "prefs.db.damaged-" + std::to_string(++number);
-        EXPECT_TRUE(files.Read(aside) == contents);
-        EXPECT_TRUE(log.Contains(aside));
+        EXPECT_TRUE(files.Read(aside) == contents) << number;
+        EXPECT_TRUE(log.Contains(aside)) << number;
+        EXPECT_EQ(SqlitePreferenceStore(profile).Load(), (PreferenceMap{{"new", 1}})) << number;
     }
+
+    // An empty file is where a game killed as it began its first save stopped.
+    std::filesystem::remove_all(profile);
+    files.Write("prefs.db", "");
+    files.Write("lock", "");
+    EXPECT_EQ(SqlitePreferenceStore(profile).DamagedCopy(), std::nullopt);
 }
 
 TEST_F(Profile, TheNoticeOfADamagedStoreIsOwedUntilItIsGiven) {
@@ -243,6 +261,220 @@ TEST_F(Profile, AStoreRemovedWhileInUseIsWrittenAgainAndItsLockMadeAgain) {
     EXPECT_EQ(store.Load(), (PreferenceMap{{"coins", 6}}));
 }
 
+/// Commits frames as the game does: the changes of a frame that failed are kept, and go with the next one.
+class Player {
+public:
+    explicit Player(SqlitePreferenceStore& store) : store(store) {}
+
+    /// Whether the frame, and all that was kept, went through.
+    bool Play(const PreferenceChanges& frame) {
+        for (const auto& [key, value] : frame) {
+            pending.insert_or_assign(key, value);
+            expected.insert_or_assign(key, *value);
+        }
+        try {
+            if (pending.empty())
+                store.LookAfter();
+            else
+                store.Commit(pending);
+            pending.clear();
+            return true;
+        } catch (const std::runtime_error&) {
+            return false;
+        }
+    }
+
+    PreferenceMap expected;
+
+private:
+    SqlitePreferenceStore& store;
+    PreferenceChanges pending;
+};
+
+PreferenceChanges Frame(int number) {
+    return {{"frame", number}, {fmt::format("key {}", number % 230), fmt::format("value {}", number)}};
+}
+
+TEST_F(Profile, ASaveTakenAwayAgainAndAgainIsWrittenFromWhatTheGameHolds) {
+    const auto folderInItsPlace = [this] {
+        std::filesystem::remove_all(profile);
+        std::filesystem::create_directories(profile / "prefs.db");
+        files.Write("prefs.db/inside", "x");
+    };
+    const auto removeTheFolder = [this] { std::filesystem::remove_all(profile); };
+    const auto removeTheLog = [this] {
+        for (const char* name : {"prefs.db-wal", "prefs.db-shm"}) std::filesystem::remove(profile / name);
+    };
+    const struct {
+        const char* name;
+        std::vector<std::function<void()>> between; ///< Done before each frame; a frame may fail after them.
+    } cases[] = {
+        {"a folder in the save's place, then none", {folderInItsPlace, {}, removeTheFolder}},
+        {"the folder removed twice", {removeTheFolder, removeTheFolder}},
+        {"the folder removed with each frame", {removeTheFolder, removeTheFolder, removeTheFolder, removeTheFolder}},
+        {"the log removed, then the folder", {removeTheLog, removeTheFolder}},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(profile);
+        PreferenceMap expected;
+        {
+            ProfileLock lock(profile);
+            SqlitePreferenceStore store(profile, &lock);
+            Player player(store);
+            int number = 0;
+            for (int frame = 0; frame < 40; ++frame) ASSERT_TRUE(player.Play(Frame(++number)));
+            for (const auto& act : c.between) {
+                if (act) act();
+                player.Play(Frame(++number));
+            }
+            EXPECT_TRUE(player.Play(Frame(++number))) << c.name;
+            expected = player.expected;
+        }
+        EXPECT_EQ(SqlitePreferenceStore(profile).Load(), expected) << c.name;
+    }
+    {
+        std::filesystem::remove_all(profile);
+        SqlitePreferenceStore store(profile);
+        store.Commit({{"coins", 5}});
+        removeTheFolder();
+    }
+    EXPECT_EQ(SqlitePreferenceStore(profile).Load(), (PreferenceMap{{"coins", 5}})) << "removed as the game left";
+    EXPECT_FALSE(log.Contains("Move it away"));
+
+    // A cleaner in a loop: the folder goes every few hundred microseconds while the game plays on.
+    for (int round = 0; round < 4; ++round) {
+        std::filesystem::remove_all(profile);
+        PreferenceMap expected;
+        {
+            ProfileLock lock(profile);
+            SqlitePreferenceStore store(profile, &lock);
+            Player player(store);
+            int number = 0;
+            std::atomic<bool> cleaning = true;
+            std::thread cleaner([&] {
+                for (int removal = 0; cleaning && removal < 2000; ++removal) {
+                    std::error_code ignored;
+                    std::filesystem::remove_all(profile, ignored);
+                    std::this_thread::sleep_for(std::chrono::microseconds(100 + 150 * round));
+                }
+            });
+            for (int frame = 0; frame < 80; ++frame) player.Play(Frame(++number));
+            cleaning = false;
+            cleaner.join();
+            EXPECT_TRUE(player.Play(Frame(++number))) << "round " << round;
+            expected = player.expected;
+        }
+        EXPECT_EQ(SqlitePreferenceStore(profile).Load(), expected) << "round " << round;
+    }
+    EXPECT_FALSE(log.Contains("Move it away"));
+}
+
+TEST_F(Profile, AGameThatAnotherHasFollowedOnItsProfileSavesNothingMore) {
+    const struct {
+        const char* name;
+        std::function<void()> makeRoom; ///< What lets the second game in while the first still runs.
+        bool secondStays;               ///< Whether the second game is still running when the first looks.
+        PreferenceMap left;             ///< What the second game's save holds.
+    } cases[] = {
+        {"the lock removed, and the second game gone",
+         [this] { std::filesystem::remove(profile / "lock"); },
+         false,
+         {{"coins", 5}, {"battles", 3}}},
+        {"the lock removed, and the second game still there",
+         [this] { std::filesystem::remove(profile / "lock"); },
+         true,
+         {{"coins", 5}, {"battles", 3}}},
+        {"the folder removed, and the second game gone",
+         [this] { std::filesystem::remove_all(profile); },
+         false,
+         {{"battles", 3}}},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(profile);
+        ProfileLock firstLock(profile);
+        SqlitePreferenceStore first(profile, &firstLock);
+        first.Commit({{"coins", 5}});
+        c.makeRoom();
+        {
+            std::optional<ProfileLock> secondLock(profile);
+            std::optional<SqlitePreferenceStore> second(std::in_place, profile, &*secondLock);
+            second->Commit({{"battles", 3}});
+            if (!c.secondStays) {
+                second.reset();
+                secondLock.reset();
+            }
+            EXPECT_THROW(first.LookAfter(), std::runtime_error) << c.name;
+            EXPECT_TRUE(first.Taken()) << c.name;
+            if (second) {
+                EXPECT_NO_THROW(second->Commit({{"battles", 3}}));
+            }
+        }
+        EXPECT_THROW(first.Commit({{"coins", 6}}), std::runtime_error) << c.name;
+        EXPECT_THROW(first.LookAfter(), std::runtime_error) << c.name;
+        // The profile is the second game's, and a third may have it once that has gone.
+        std::optional<ProfileLock> third;
+        EXPECT_NO_THROW(third.emplace(profile)) << c.name;
+        EXPECT_EQ(SqlitePreferenceStore(profile).Load(), c.left) << c.name;
+    }
+    EXPECT_TRUE(log.Contains("Another game has taken the profile"));
+}
+
+TEST_F(Profile, OnlyTheProfilesOwnFilesAreItsSave) {
+    const std::filesystem::path other = scratch.path / "other";
+    SqlitePreferenceStore(other).Commit({{"coins", 5}});
+    const std::string othersSave = Contents(other / "prefs.db");
+    const auto link = [this](const std::filesystem::path& target, const char* name) {
+        return [this, target, name] { std::filesystem::create_symlink(target, profile / name); };
+    };
+    const struct {
+        const char* name;
+        std::function<void()> prepare;
+        const char* atFault;
+    } cases[] = {
+        {"a save that links to another profile's", link(other / "prefs.db", "prefs.db"), "prefs.db"},
+        {"a log that links to a full device", link("/dev/full", "prefs.db-wal"), "prefs.db-wal"},
+        {"a log that is a folder", [this] { std::filesystem::create_directories(profile / "prefs.db-wal"); },
+         "prefs.db-wal"},
+        {"a new save that links to another profile's", link(other / "prefs.db", "prefs.db.new"), "prefs.db.new"},
+        {"an index that links to another profile's", link(other / "prefs.db-shm", "prefs.db-shm"), "prefs.db-shm"},
+        {"a lock that is a folder", [this] { std::filesystem::create_directories(profile / "lock"); }, "lock"},
+        {"a lock that links to another profile's", link(other / "lock", "lock"), "lock"},
+    };
+    files.Write("other/lock", "");
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(profile);
+        std::filesystem::create_directories(profile);
+        c.prepare();
+        try {
+            ProfileLock lock(profile);
+            SqlitePreferenceStore store(profile, &lock);
+            ADD_FAILURE() << "Opened " << c.name;
+        } catch (const std::runtime_error& error) {
+            EXPECT_EQ(error.what(), "The game cannot be saved in " + (profile / c.atFault).string() +
+                                        ": it is not a file. Move what is there away, or choose another folder with "
+                                        "--profile.")
+                << c.name;
+        }
+        EXPECT_EQ(Contents(other / "prefs.db"), othersSave) << c.name;
+    }
+
+    // Put there while the game runs, a folder stops saving and names its place; gone, it lets the save be made again.
+    std::filesystem::remove_all(profile);
+    SqlitePreferenceStore store(profile);
+    store.Commit({{"coins", 5}});
+    for (const char* name : {"prefs.db", "prefs.db-wal", "prefs.db-shm"}) std::filesystem::remove(profile / name);
+    std::filesystem::create_directories(profile / "prefs.db-wal/inside");
+    try {
+        store.Commit({{"coins", 6}});
+        ADD_FAILURE() << "Saved beside a folder named as its log";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr((profile / "prefs.db-wal").string() + ": it is not a file"));
+    }
+    std::filesystem::remove_all(profile / "prefs.db-wal");
+    store.Commit({{"coins", 6}});
+    EXPECT_EQ(SqlitePreferenceStore(profile).Load(), (PreferenceMap{{"coins", 6}}));
+}
+
 TEST_F(Profile, ACommitOnAFullDiskStoresNothingAndCanBeRepeated) {
     SqlitePreferenceStore store(profile);
     store.Commit({{"coins", 5}});
@@ -290,7 +522,7 @@ TEST_F(Profile, TheLogStaysSmallAndIsFoldedBackWhenTheDiskFills) {
 }
 
 /// Why the store refuses to open, "" when it opens, or nullopt when no other user can be taken. As root, which writes
-/// through file modes, it opens as a user that owns the profile and not more.
+/// through file modes, it opens as a user that owns the profile and not more. An opener that crashes says so.
 std::optional<std::string> RefusalAtOpen(const std::filesystem::path& profile, rlim_t room) {
     const auto refusal = [&]() -> std::string {
         std::string reason;
@@ -306,14 +538,16 @@ std::optional<std::string> RefusalAtOpen(const std::filesystem::path& profile, r
     if (geteuid() != 0) return refusal();
 
     constexpr uid_t NOBODY = 65534;
+    constexpr int NO_OTHER_USER = 3;
     int answer[2];
-    if (pipe(answer) != 0) return std::nullopt;
+    if (pipe(answer) != 0) return "no pipe to the opener";
     const pid_t opener = fork();
     if (opener == 0) {
         close(answer[0]);
         for (const auto& entry : std::filesystem::recursive_directory_iterator(profile))
-            if (lchown(entry.path().c_str(), NOBODY, NOBODY) != 0) _exit(1);
-        if (chown(profile.c_str(), NOBODY, NOBODY) != 0 || setgid(NOBODY) != 0 || setuid(NOBODY) != 0) _exit(1);
+            if (lchown(entry.path().c_str(), NOBODY, NOBODY) != 0) _exit(NO_OTHER_USER);
+        if (chown(profile.c_str(), NOBODY, NOBODY) != 0 || setgid(NOBODY) != 0 || setuid(NOBODY) != 0)
+            _exit(NO_OTHER_USER);
         const std::string reason = refusal();
         _exit(write(answer[1], reason.data(), reason.size()) == ssize_t(reason.size()) ? 0 : 1);
     }
@@ -324,31 +558,24 @@ std::optional<std::string> RefusalAtOpen(const std::filesystem::path& profile, r
     close(answer[0]);
     int status = 0;
     waitpid(opener, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+    if (WIFEXITED(status) && WEXITSTATUS(status) == NO_OTHER_USER) return std::nullopt;
+    if (WIFSIGNALED(status)) return fmt::format("the opener was killed by signal {}", WTERMSIG(status));
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return fmt::format("the opener failed with status {}", WEXITSTATUS(status));
     return reason;
 }
 
 TEST_F(Profile, AStoreThatTakesNoWritesIsRefusedAtOpenInPlainWords) {
-    const auto makeTable = [this](const char* table) {
-        return [this, table] {
-            SQLite::Database(profile / "prefs.db", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE).exec(table);
-        };
-    };
     const auto readOnly = [this] {
         SqlitePreferenceStore(profile).Commit({{"coins", 5}});
         std::filesystem::permissions(profile / "prefs.db", std::filesystem::perms::owner_read);
     };
-    const std::string takesNoWrites = "the file does not take what the game writes";
     const struct {
         const char* name;
         std::function<void()> prepare;
         std::string words;
         rlim_t room = RLIM_INFINITY;
     } cases[] = {
-        {"a table that takes only whole numbers",
-         makeTable("CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER) STRICT"), takesNoWrites},
-        {"a table that rejects reals",
-         makeTable("CREATE TABLE prefs(key TEXT PRIMARY KEY, value CHECK(typeof(value) <> 'real'))"), takesNoWrites},
         {"a read-only file", readOnly, "the file or its folder cannot be written. Make both writable"},
         {"a folder in the file's place", [this] { std::filesystem::create_directories(profile / "prefs.db"); },
          "it is not a file. Move what is there away"},

@@ -38,7 +38,7 @@ void PopupController::Describe(Fields& fields) {
     fields.Required(NAMED(signInPopup, signInPromptPopup, saveDataPromptPopup));
     fields.Required(NAMED(restoreSaveDataPopup, noDataSavedPopup, signOutPopup));
     fields.Required(NAMED(menuPopup, settingPopup, newVersionPopup, appRatingPopup, updatePopup, noInternetPopup));
-    fields.Required(NAMED(saveDamagedPopup, notSavingPopup));
+    fields.Required(NAMED(saveDamagedPopup, notSavingPopup, profileTakenPopup));
 }
 
 void PopupController::Tick() {
@@ -49,7 +49,7 @@ void PopupController::Tick() {
     }
     if (prefs.Failing() != toldNotSaving) {
         toldNotSaving = prefs.Failing();
-        if (toldNotSaving) ShowPopup(notSavingPopup);
+        if (toldNotSaving) ShowPopup(prefs.Taken() ? profileTakenPopup : notSavingPopup);
     }
 }
 

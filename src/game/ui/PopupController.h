@@ -77,6 +77,7 @@ public:
     Template<class NoInternetPopup> noInternetPopup;
     Template<class SaveProblemPopup> saveDamagedPopup;
     Template<class SaveProblemPopup> notSavingPopup;
+    Template<class SaveProblemPopup> profileTakenPopup;
     Template<class CheatPopup> cheatPopup;
     bool isShowNewVersionPopup = false; ///< The home page has offered it in this run.
     Template<class MailBoxPopup> mailBoxPopup;

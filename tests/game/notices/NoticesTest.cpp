@@ -134,5 +134,27 @@ TEST_F(NoticesTest, SavesThatFailAreShownEachTimeTheyStartToFail) {
     EXPECT_TRUE(IsShown("NotSavingPopup"));
 }
 
+TEST_F(NoticesTest, AGameWhoseSaveAnotherHasWrittenSaysSoAndSavesNothingMore) {
+    StartGame();
+    Prefs().SetInt("Gold_Seen", 1);
+    Wait(0.5);
+    // Another game on the same profile writes the save, and leaves its mark in it.
+    SQLite::Database file((profile.path / "prefs.db").string(), SQLite::OPEN_READWRITE);
+    file.exec("UPDATE prefs SET value = 'another' WHERE key = char(1) || 'writer'");
+    file.exec("UPDATE prefs SET value = 7 WHERE key = 'Gold_Seen'");
+    Prefs().SetInt("Gold_Seen", 2);
+    Wait(0.5);
+    ASSERT_TRUE(IsShown("ProfileTakenPopup"));
+    EXPECT_THAT(TextOf("ProfileTakenPopup/Panel/Message"), testing::StartsWith("Another game has taken this profile"));
+    EXPECT_FALSE(IsShown("NotSavingPopup"));
+    Play("tap ProfileTakenPopup/Buttons/OkButton\nwait 3");
+    EXPECT_FALSE(IsShown("ProfileTakenPopup"));
+    EXPECT_TRUE(IsShown("NotSavingMark/Mark"));
+    Prefs().SetInt("Gold_Seen", 3);
+    Wait(2);
+    EXPECT_EQ(file.execAndGet("SELECT value FROM prefs WHERE key = 'Gold_Seen'").getInt(), 7);
+    EXPECT_FALSE(IsShown("ProfileTakenPopup")) << "told twice";
+}
+
 } // namespace
 } // namespace game
