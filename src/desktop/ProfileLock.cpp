@@ -70,6 +70,10 @@ int ProfileLock::Take() const {
         throw std::runtime_error(fmt::format(
             "The disk of the profile {} is full. Free some room on it, or choose another folder with --profile.",
             place));
+    if (reason == ENOENT)
+        throw std::runtime_error(fmt::format("The profile folder {} was removed as the game made it again. The game "
+                                             "tries again, or choose another folder with --profile.",
+                                             place));
     throw std::runtime_error(fmt::format("Cannot use the profile {}: {}", place, std::strerror(reason)));
 }
 

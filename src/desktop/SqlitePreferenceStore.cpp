@@ -121,6 +121,11 @@ std::filesystem::path WithSuffix(const std::filesystem::path& path, std::string_
     return path.string() + std::string(suffix);
 }
 
+/// What went wrong with writing `file`, where a folder that has gone explains what SQLite may call anything else.
+std::string Explained(const WriteFailure& failure, const std::filesystem::path& file) {
+    return StatusOf(file.parent_path()) ? failure.what() : FailureOfSystem(ENOENT).what();
+}
+
 /// Makes the renames in the folder last.
 void SyncFolder(const std::filesystem::path& folder) {
     const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -335,10 +340,10 @@ void SqlitePreferenceStore::MakeReplacement(const platform::PreferenceMap& value
         });
     } catch (const WriteFailure& failure) {
         for (const auto& path : {replacement, journal}) unlink(path.c_str());
-        throw std::runtime_error(Refusal(replacement, failure.what()));
+        throw std::runtime_error(Refusal(replacement, Explained(failure, file)));
     } catch (const SQLite::Exception& error) {
         for (const auto& path : {replacement, journal}) unlink(path.c_str());
-        throw std::runtime_error(Refusal(replacement, FailureOf(error, {errno}).what()));
+        throw std::runtime_error(Refusal(replacement, Explained(FailureOf(error, {errno}), file)));
     }
 }
 
@@ -462,9 +467,9 @@ void SqlitePreferenceStore::Store(const platform::PreferenceChanges& changes) {
     } catch (const AnotherWriter&) {
         GiveUp("it has written to the save since this one last did");
     } catch (const WriteFailure& failure) {
-        throw std::runtime_error(Refusal(failure.what()));
+        throw std::runtime_error(Refusal(Explained(failure, file)));
     } catch (const SQLite::Exception& error) {
-        throw std::runtime_error(Refusal(FailureOf(error).what()));
+        throw std::runtime_error(Refusal(Explained(FailureOf(error), file)));
     }
     Apply(held, changes);
 }

@@ -87,7 +87,8 @@ void Preferences::Flush() {
         pending.clear();
         failing = false;
     } catch (const std::runtime_error& error) {
-        LogError("Could not save; will try again: {}", error.what());
+        // A store that another game has taken has said why, and is not tried again.
+        if (!Taken()) LogError("Could not save; will try again: {}", error.what());
         retryTime = Time().unscaledNow + 1;
         failing = true;
     }
