@@ -279,12 +279,14 @@ public:
                 store.Commit(pending);
             pending.clear();
             return true;
-        } catch (const std::runtime_error&) {
+        } catch (const std::runtime_error& error) {
+            failures.emplace_back(error.what());
             return false;
         }
     }
 
     PreferenceMap expected;
+    std::vector<std::string> failures;
 
 private:
     SqlitePreferenceStore& store;
@@ -329,6 +331,8 @@ TEST_F(Profile, ASaveTakenAwayAgainAndAgainIsWrittenFromWhatTheGameHolds) {
             }
             EXPECT_TRUE(player.Play(Frame(++number))) << c.name;
             expected = player.expected;
+            for (const std::string& failure : player.failures)
+                EXPECT_THAT(failure, testing::Not(testing::HasSubstr("Move it away"))) << c.name;
         }
         EXPECT_EQ(SqlitePreferenceStore(profile).Load(), expected) << c.name;
     }
@@ -342,6 +346,7 @@ TEST_F(Profile, ASaveTakenAwayAgainAndAgainIsWrittenFromWhatTheGameHolds) {
     EXPECT_FALSE(log.Contains("Move it away"));
 
     // A cleaner in a loop: the folder goes every few hundred microseconds while the game plays on.
+    std::size_t failed = 0;
     for (int round = 0; round < 4; ++round) {
         std::filesystem::remove_all(profile);
         PreferenceMap expected;
@@ -363,9 +368,13 @@ TEST_F(Profile, ASaveTakenAwayAgainAndAgainIsWrittenFromWhatTheGameHolds) {
             cleaner.join();
             EXPECT_TRUE(player.Play(Frame(++number))) << "round " << round;
             expected = player.expected;
+            for (const std::string& failure : player.failures)
+                EXPECT_THAT(failure, testing::Not(testing::HasSubstr("Move it away"))) << "round " << round;
+            failed += player.failures.size();
         }
         EXPECT_EQ(SqlitePreferenceStore(profile).Load(), expected) << "round " << round;
     }
+    EXPECT_GT(failed, 0u) << "the cleaner never caught a frame as it was written";
     EXPECT_FALSE(log.Contains("Move it away"));
 }
 
