@@ -2,20 +2,17 @@
 
 #include "platform/Device.h"
 #include "standins/Answers.h"
-#include "standins/JsonLines.h"
+
+#include <nlohmann/json.hpp>
 
 namespace standins {
-namespace {
-constexpr std::string_view FILE_NAME = "attribution.jsonl";
-}
-
 void StandInAttribution::GetAdvertisingId(std::function<void(const std::string&)> onAnswer) {
     const platform::Device& device = *engine::Platform().device;
     AnswerLater(std::bind_front(std::move(onAnswer), device.Md5("advertising " + device.Info().uniqueId)));
 }
 
 void StandInAttribution::TrackEvent(const std::string& token) {
-    AppendLine(FILE_NAME, {{"event", token}});
+    records.Append({{"event", token}});
 }
 
 void StandInAttribution::TrackAdRevenue(const platform::AdRevenue& adRevenue) {
@@ -23,7 +20,7 @@ void StandInAttribution::TrackAdRevenue(const platform::AdRevenue& adRevenue) {
     Json record{
         {"adRevenue", source}, {"revenue", revenue}, {"currency", currency}, {"network", network}, {"unit", unit}};
     if (placement) record["placement"] = *placement;
-    AppendLine(FILE_NAME, record);
+    records.Append(record);
 }
 
 } // namespace standins

@@ -1,7 +1,8 @@
-/// The attribution service's stand-in: it keeps what it was given in attribution.jsonl.
+/// The attribution service's stand-in: it keeps the newest of what it was given in attribution.jsonl.
 #pragma once
 
 #include "platform/Attribution.h"
+#include "standins/JsonLines.h"
 
 namespace standins {
 
@@ -12,6 +13,9 @@ public:
     void GetAdvertisingId(std::function<void(const std::string&)> onAnswer) override;
     void TrackEvent(const std::string& token) override;
     void TrackAdRevenue(const platform::AdRevenue& adRevenue) override;
+
+private:
+    JsonLines records{"attribution.jsonl"};
 };
 
 } // namespace standins

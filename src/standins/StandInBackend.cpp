@@ -3,7 +3,8 @@
 #include "engine/time/DateTime.h"
 #include "platform/Device.h"
 #include "standins/Answers.h"
-#include "standins/JsonLines.h"
+
+#include <nlohmann/json.hpp>
 
 namespace standins {
 
@@ -17,7 +18,6 @@ namespace {
 constexpr std::string_view SERVED_CONFIG = "backend/remote_config.json";
 constexpr std::string_view ACTIVE_CONFIG = "backend/active_config.json";
 constexpr std::string_view CURRENT_USER = "backend/current_user";
-constexpr std::string_view ANALYTICS = "backend/analytics.jsonl";
 constexpr std::chrono::minutes THROTTLE_TIME(30);
 constexpr std::size_t USER_ID_LENGTH = 28;
 
@@ -138,11 +138,11 @@ void StandInBackend::LogEvent(const std::string& name, const std::vector<platfor
     Json record{{"event", name}};
     for (const platform::AnalyticsParameter& parameter : parameters)
         std::visit([&](const auto& value) { record[parameter.name] = value; }, parameter.value);
-    AppendLine(ANALYTICS, record);
+    analytics.Append(record);
 }
 
 void StandInBackend::SetUserProperty(const std::string& name, const std::string& value) {
-    AppendLine(ANALYTICS, {{"property", name}, {"value", value}});
+    analytics.Append({{"property", name}, {"value", value}});
 }
 
 } // namespace standins

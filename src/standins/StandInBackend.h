@@ -3,6 +3,7 @@
 
 #include "platform/Files.h"
 #include "platform/HostedBackend.h"
+#include "standins/JsonLines.h"
 
 #include <map>
 #include <memory>
@@ -68,7 +69,7 @@ public:
     platform::Authentication& Auth() override { return auth; }
     platform::CloudStorage& Storage() override { return storage; }
 
-    // These go to backend/analytics.jsonl.
+    // These go to backend/analytics.jsonl, which keeps the newest.
     void LogEvent(const std::string& name, const std::vector<platform::AnalyticsParameter>& parameters) override;
     void SetUserProperty(const std::string& name, const std::string& value) override;
 
@@ -76,6 +77,7 @@ private:
     StandInRemoteConfig config;
     StandInAuthentication auth;
     StandInStorage storage;
+    JsonLines analytics{"backend/analytics.jsonl"};
 };
 
 } // namespace standins

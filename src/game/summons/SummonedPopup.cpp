@@ -5,6 +5,7 @@
 #include "game/stats/ModifierController.h"
 #include "game/summons/CardObject.h"
 #include "game/tutorial/TutorialController.h"
+#include "game/ui/PopupController.h"
 
 namespace game {
 namespace {
@@ -62,7 +63,8 @@ Routine SummonedPopup::Reveal() {
 }
 
 void SummonedPopup::Tick() {
-    if (!isCanClosePopup || !Pointer().pressed) return;
+    // A tap on a notice over it is not one on the cards.
+    if (!isCanClosePopup || !Pointer().pressed || POPUP->Top() != this) return;
     SetCanClose(false);
     Close();
 }

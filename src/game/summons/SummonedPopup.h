@@ -1,4 +1,5 @@
-/// A summon's result: its cards are dealt face down and turn over one by one. Only then does a tap close it.
+/// A summon's result: its cards are dealt face down and turn over one by one. Only then does a tap close it, while
+/// no popup is over it.
 #pragma once
 
 #include "game/ui/Popup.h"

@@ -15,12 +15,12 @@ void Popup::Describe(Fields& fields) {
 
 void BigPopup::Describe(Fields& fields) {
     Popup::Describe(fields);
-    fields.Optional(NAMED(stackable, closeImmediatelyIfStackable));
+    fields.Optional(NAMED(stackable, closeImmediatelyIfStackable, notice));
     if (GetNode().Find("Background")) fields.Required(NAMED(background));
 }
 
 void BigPopup::Open() {
-    if (BigPopup* below = POPUP->Top(); below && below != this) below->MakeWay();
+    if (BigPopup* below = POPUP->Top(); below && below != this && !notice) below->MakeWay();
     std::erase(POPUP->listPopupShowing, this);
     POPUP->listPopupShowing.emplace_back(this);
     OnOpen();

@@ -17,7 +17,7 @@ protected:
 };
 
 /// Modal, and stacked. One that is not `stackable` is deactivated while another is open above it and activated again
-/// afterwards, so its OnActivated can run more than once.
+/// afterwards, so its OnActivated can run more than once. A `notice` leaves whatever is below it as it is.
 class BigPopup : public Popup {
 public:
     static constexpr float OPEN_SECONDS = 0.583f;
@@ -40,6 +40,10 @@ private:
 
     bool stackable = false;                   ///< It stays visible below a popup that opens above it.
     bool closeImmediatelyIfStackable = false; ///< It closes for good instead.
+    /// The game opens it on its own, at any moment (a save that fails, a forced update): the popup below is neither
+    /// hidden nor closed, so that what it is in the middle of (opening, dealing cards) goes on behind this one and
+    /// is whole when this one closes.
+    bool notice = false;
     Handle<Node> background;
     bool isClosing = false;
     bool isCovered = false; ///< Hidden, or being hidden, for a popup above it.

@@ -5,8 +5,13 @@
 #include "game/items/Resource.h"
 #include "game/ui/GameStateController.h"
 #include "platform/Device.h"
+#include "platform/HostedBackend.h"
+#include "standins/JsonLines.h"
 #include "support/GameTest.h"
 #include "support/Services.h"
+
+#include <filesystem>
+#include <fstream>
 
 namespace game {
 namespace {
@@ -114,6 +119,42 @@ TEST_F(AnalyticsTest, AnInterstitialReportsToTheQueueAloneAndAnAdWithoutAPlaceme
     EXPECT_THAT(support::AttributionRecords(), ElementsAre(Not(HasSubstr("placement"))));
     const std::string ad = Queued("ads_log", "adType=1 adWhere=lose_collect_x1_coin", "1_0") + " actionType=";
     EXPECT_THAT(server.Events(*player), ElementsAre(ad + "1", ad + "2", ad + "3", StartsWith("ad_impression_log")));
+}
+
+TEST_F(AnalyticsTest, TheSinksKeepTheirNewestRecordsWithinTheirBound) {
+    const struct {
+        const char* file;
+        std::vector<std::string> (*records)();
+        void (*record)(int n);
+        const char* read; ///< How record n reads back.
+    } sinks[] = {
+        {"backend/analytics.jsonl", support::HostedEvents,
+         [](int n) {
+             Platform().backend->LogEvent("probe", {{"n", std::int64_t(n)}});
+         },
+         "probe n={}"},
+        {"attribution.jsonl", support::AttributionRecords,
+         [](int n) { Platform().attribution->TrackEvent(fmt::format("probe{}", n)); }, "probe{}"},
+    };
+    // Left by an older game, far past the bound.
+    for (const auto& sink : sinks) {
+        std::filesystem::create_directories((profile.path / sink.file).parent_path());
+        std::ofstream old(profile.path / sink.file);
+        for (int n = 0; n < 5000; ++n) old << R"({"event":"old","n":)" << n << "}\n";
+    }
+    StartGame();
+    constexpr int LOGGED = 3000;
+    for (const auto& sink : sinks) {
+        SCOPED_TRACE(sink.file);
+        for (int n = 0; n < LOGGED; ++n) sink.record(n);
+        const std::uintmax_t bytes = std::filesystem::file_size(profile.path / sink.file);
+        EXPECT_LE(bytes, standins::JsonLines::BOUND_BYTES);
+        EXPECT_GT(bytes, standins::JsonLines::BOUND_BYTES / 4);
+        // Each line whole, and the newest without a gap.
+        const std::vector<std::string> records = sink.records();
+        for (std::size_t k = 0; k < records.size(); ++k)
+            ASSERT_EQ(records[k], fmt::format(fmt::runtime(sink.read), LOGGED - records.size() + k));
+    }
 }
 
 } // namespace

@@ -1,7 +1,13 @@
 #include "engine/App.h"
+#include "game/battle/BattleController.h"
+#include "game/battle/BattleState.h"
+#include "game/core/DataController.h"
+#include "game/items/Resource.h"
 #include "game/notices/AppRatingPopup.h"
 #include "game/notices/InAppUpdateController.h"
+#include "game/ui/GameStateController.h"
 #include "game/ui/PopupController.h"
+#include "game/units/BaseUnit.h"
 #include "playtest/Screen.h"
 #include "support/GameTest.h"
 #include "support/Services.h"
@@ -13,7 +19,19 @@
 namespace game {
 namespace {
 
-using NoticesTest = support::GameTest;
+class NoticesTest : public support::GameTest {
+protected:
+    /// From now on no commit goes through, as on a full disk.
+    void RefuseWrites() {
+        SQLite::Database((profile.path / "prefs.db").string(), SQLite::OPEN_READWRITE)
+            .exec("CREATE TRIGGER full BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'disk is full'); END");
+    }
+    /// What the player does to the not-saving popup that the game opened over a popup that is still opening.
+    void DismissNotSaving() {
+        Play("until NotSavingPopup/Buttons/OkButton 1\nwait 0.6\ntap NotSavingPopup/Buttons/OkButton\nwait 1");
+        EXPECT_FALSE(IsShown("NotSavingPopup"));
+    }
+};
 
 TEST_F(NoticesTest, TheFirstComponentThatDiffersDecidesWhichVersionIsNewer) {
     const std::tuple<const char*, const char*, bool> cases[] = {
@@ -154,6 +172,49 @@ TEST_F(NoticesTest, AGameWhoseSaveAnotherHasWrittenSaysSoAndSavesNothingMore) {
     Wait(2);
     EXPECT_EQ(file.execAndGet("SELECT value FROM prefs WHERE key = 'Gold_Seen'").getInt(), 7);
     EXPECT_FALSE(IsShown("ProfileTakenPopup")) << "told twice";
+}
+
+TEST_F(NoticesTest, ANoticeOverASummonsRevealLeavesItsCardsAndItsWayOn) {
+    Play("set Current_Age 2\nset Number_Of_Time_Play_Battle 9\nset Gems \"250\"");
+    StartGame();
+    Play("tap ShopTab\nwait 0.5");
+    RefuseWrites();
+    // Dismissed in the middle of the reveal, and after it has ended behind the notice.
+    for (const char* beforeOk : {"wait 1", "wait 6"}) {
+        SCOPED_TRACE(beforeOk);
+        Play("tap GemSummonButton\nuntil NotSavingPopup/Buttons/OkButton 1");
+        Play(beforeOk);
+        DismissNotSaving();
+        ASSERT_TRUE(player->WaitUntil([] { return IsShown("SummonedPopup/CloseHint"); }, 10));
+        const engine::Node& tiles = NodeNamed("SummonedPopup/ItemsObjectTransform");
+        EXPECT_EQ(tiles.ChildCount(), 12);
+        for (const engine::Node* tile : tiles.Children()) EXPECT_TRUE(IsShown(tile->Path() + "/Body"));
+        Play("tap 540 100\nwait 0.5");
+        EXPECT_EQ(POPUP->Top(), nullptr);
+        // The failure is over, so that the next one is told again.
+        SQLite::Database((profile.path / "prefs.db").string(), SQLite::OPEN_READWRITE).exec("DROP TRIGGER full");
+        Wait(1.5);
+        RefuseWrites();
+    }
+    EXPECT_EQ(DATA->gem->Quantity(), 50);
+}
+
+TEST_F(NoticesTest, ANoticeOverABattlesResultLeavesItsPayoutAndItsWayOn) {
+    StartGame();
+    Play("tap BattleButton\nwait 1");
+    BATTLE->baseEnemy->TakeDamage(BATTLE->baseEnemy->health.GetCalculatedBaseValue(), false);
+    Wait(0.1);
+    // The result's own count is the first write that fails.
+    RefuseWrites();
+    Play("until NotSavingPopup 10");
+    EXPECT_TRUE(IsShown("WinPopup"));
+    DismissNotSaving();
+    const std::int64_t coins = GAME_STATE->battleState->coinsCollected;
+    EXPECT_EQ(TextOf("WinPopup/CoinsCollectedText"), std::to_string(coins));
+    Play("tap WinPopup/ExitButton\nwait 2.5");
+    EXPECT_FALSE(IsShown("WinPopup"));
+    EXPECT_EQ(DATA->coin->Quantity(), coins);
+    Play("until BattleButton 1");
 }
 
 } // namespace

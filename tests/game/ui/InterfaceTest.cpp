@@ -39,13 +39,15 @@ TEST_F(InterfaceTest, ANoticeLeavesThePopupsTitleAndCloseButtonClear) {
 }
 
 TEST_F(InterfaceTest, APopupHidesKeepsOrReplacesTheOneBelow) {
-    const std::tuple<const char*, const char*, bool, bool> cases[] = {
-        {"Hidden", "", false, true},
-        {"Kept", "stackable: true", true, true},
-        {"Replaced", "stackable: true, closeImmediatelyIfStackable: true", false, false},
+    const std::tuple<const char*, const char*, const char*, bool, bool> cases[] = {
+        {"Hidden", "", "", false, true},
+        {"Kept", "stackable: true", "", true, true},
+        {"Replaced", "stackable: true, closeImmediatelyIfStackable: true", "", false, false},
+        {"UnderANotice", "", "notice: true", true, true},
+        {"StillUnderANotice", "stackable: true, closeImmediatelyIfStackable: true", "notice: true", true, true},
     };
-    for (const auto& [name, flags, shownBelow, comesBack] : cases) {
-        const auto below = Show(name, flags), above = Show("Above");
+    for (const auto& [name, flags, aboveFlags, shownBelow, comesBack] : cases) {
+        const auto below = Show(name, flags), above = Show(std::string("Above") + name, aboveFlags);
         Wait(1);
         EXPECT_EQ(IsShown(name), shownBelow) << name;
         above->Close();
