@@ -106,6 +106,7 @@ void Autoplay::Prepare() {
     const int& chosen = GAME_STATE->battleState->battleIdChoose;
     while (chosen != wanted && TryTap(chosen > wanted ? "PreviousBattleButton" : "NextBattleButton")) {
     }
+    ClearTheWay(); // a notice may have opened meanwhile
     player.Tap("BattleButton");
 }
 
