@@ -15,8 +15,33 @@ constexpr int PREFERRED_HEIGHT = 960;
 constexpr int MINIMUM_HEIGHT = 320;
 constexpr int TITLE_BAR_ALLOWANCE = 64;
 constexpr int DEFAULT_FRAME_RATE = 60;
-/// The longest line of the start failure's dialog, in characters: it fits a screen 480 pixels wide.
+/// The longest line of the start failure's dialog, in letters: it fits a screen 480 pixels wide.
 constexpr std::size_t DIALOG_LINE = 48;
+
+/// Whether a letter starts at byte `at` of UTF-8 `text`. A letter is a character's lead byte with the bytes that
+/// continue it (10 as their top bits), and with any marks from U+0300 to U+036F that follow, which go on it (an
+/// accent written apart, as in a name kept in decomposed form).
+bool StartsALetter(std::string_view text, std::size_t at) {
+    const auto byte = [&](std::size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0u; };
+    const bool continues = (byte(at) & 0xC0) == 0x80;
+    const bool mark = (byte(at) == 0xCC && (byte(at + 1) & 0xC0) == 0x80) ||
+                      (byte(at) == 0xCD && byte(at + 1) >= 0x80 && byte(at + 1) < 0xB0);
+    return !continues && !(mark && at > 0);
+}
+
+std::size_t Letters(std::string_view text) {
+    std::size_t letters = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) letters += StartsALetter(text, at);
+    return letters;
+}
+
+/// The bytes of the first `letters` letters of `text`, or all of it.
+std::size_t BytesOfLetters(std::string_view text, std::size_t letters) {
+    std::size_t at = 0;
+    for (; at < text.size(); ++at)
+        if (StartsALetter(text, at) && letters-- == 0) break;
+    return at;
+}
 
 int PortraitWidth(int height) {
     return height * 9 / 16;
@@ -239,28 +264,31 @@ void ShowStartFailure(const std::string& title, const std::string& reason) {
 
 std::string WrapLines(std::string_view text, std::size_t width) {
     std::string lines;
-    std::size_t line = 0; // The length of the line being filled.
+    std::size_t line = 0; // The letters of the line being filled.
     for (std::size_t start = 0; start < text.size();) {
         const std::size_t end = std::min(text.find_first_of(" \n", start), text.size());
         std::string_view word = text.substr(start, end - start);
         const bool lineEnds = end < text.size() && text[end] == '\n';
         start = end + 1;
-        if (line > 0 && line + 1 + word.size() > width) {
+        std::size_t letters = Letters(word);
+        if (line > 0 && line + 1 + letters > width) {
             lines += '\n';
             line = 0;
         } else if (line > 0) {
             lines += ' ';
             ++line;
         }
-        while (word.size() > width - line) {
-            const std::size_t slash = word.substr(0, width - line).rfind('/');
-            const std::size_t take = slash != word.npos && slash > 0 ? slash + 1 : width - line;
+        while (letters > width - line) {
+            const std::string_view fits = word.substr(0, BytesOfLetters(word, width - line));
+            const std::size_t slash = fits.rfind('/');
+            const std::size_t take = slash != fits.npos && slash > 0 ? slash + 1 : fits.size();
             lines.append(word.substr(0, take)) += '\n';
             line = 0;
+            letters -= Letters(word.substr(0, take));
             word.remove_prefix(take);
         }
         lines += word;
-        line += word.size();
+        line += letters;
         if (lineEnds) {
             lines += '\n';
             line = 0;

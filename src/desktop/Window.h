@@ -56,8 +56,9 @@ private:
 /// where no dialog can be shown.
 void ShowStartFailure(const std::string& title, const std::string& reason);
 
-/// Breaks `text` into lines of at most `width` bytes: at spaces, and inside a word too long for a line, such as a
-/// path, after a '/' where there is one. The dialog shows each line whole, however narrow the screen.
+/// Breaks UTF-8 `text` into lines of at most `width` letters: at spaces, and inside a word too long for a line, such as
+/// a path, after a '/' where there is one, else between two letters. The dialog shows each line whole, however narrow
+/// the screen.
 std::string WrapLines(std::string_view text, std::size_t width);
 
 } // namespace desktop

@@ -13,6 +13,7 @@
 #include <array>
 #include <cmath>
 #include <csignal>
+#include <optional>
 #include <thread>
 
 namespace platform {
@@ -204,6 +205,67 @@ TEST(Window, AStartFailureIsWrappedIntoLinesThatFit) {
         {"Two lines\nkept apart", 40, "Two lines\nkept apart"},
     };
     for (const auto& [text, width, lines] : cases) EXPECT_EQ(WrapLines(text, width), lines) << text;
+}
+
+TEST(Window, AStartFailureIsWrappedBetweenLettersOfAnyScript) {
+    // Its "й" written as "и" and a combining breve, as a folder copied from some file systems has it.
+    std::string decomposed = "/home/";
+    for (int letter = 0; letter < 31; ++letter) decomposed += "и\u0306";
+    decomposed += "/prefs.db";
+    // Two bytes a letter in Cyrillic and Greek, three in Han, four for the last.
+    const std::string cases[] = {
+        "Не удаётся сохранить в /home/игрок/.local/share/очень-длинное-имя-папки-профиля-игры/prefs.db: нет места.",
+        decomposed,
+        "Αδύνατη η αποθήκευση στο /home/παίκτης/πολύ-μεγάλο-όνομα-φακέλου-του-προφίλ-του-παιχνιδιού/prefs.db",
+        "无法保存到 /home/玩家/一个非常非常长的游戏存档文件夹名称一个非常非常长的游戏存档文件夹名称/prefs.db",
+        "𝒜𝒷𝒸𝒹𝑒𝒻𝑔𝒽𝒾𝒿𝓀𝓁𝓂𝓃𝑜𝓅𝓆𝓇𝓈𝓉𝓊𝓋𝓌𝓍𝓎𝓏𝒜𝒷𝒸𝒹𝑒𝒻𝑔𝒽𝒾𝒿𝓀𝓁𝓂𝓃𝑜𝓅𝓆𝓇𝓈𝓉𝓊𝓋𝓌𝓍𝓎𝓏",
+    };
+    const auto byte = [](std::string_view text, std::size_t at) { return static_cast<unsigned char>(text[at]); };
+    const auto continues = [&](std::string_view text, std::size_t at) { return (byte(text, at) & 0xC0) == 0x80; };
+    // U+0300 to U+036F, marks that go on the letter before them.
+    const auto isMark = [&](std::string_view text, std::size_t at) {
+        return at + 1 < text.size() && continues(text, at + 1) &&
+               (byte(text, at) == 0xCC || (byte(text, at) == 0xCD && byte(text, at + 1) < 0xB0));
+    };
+    // Its letters; none if a character lacks a byte, or the line starts with what belongs to a letter before it.
+    const auto letters = [&](std::string_view line) -> std::optional<std::size_t> {
+        if (line.empty() || continues(line, 0) || isMark(line, 0)) return {};
+        std::size_t count = 0;
+        for (std::size_t at = 0; at < line.size();) {
+            const unsigned char lead = byte(line, at);
+            const std::size_t bytes = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+            if (at + bytes > line.size()) return {};
+            count += !isMark(line, at);
+            for (std::size_t next = at + 1; next < at + bytes; ++next)
+                if (!continues(line, next)) return {};
+            at += bytes;
+        }
+        return count;
+    };
+    for (const std::string& text : cases) {
+        for (const std::size_t width : {std::size_t(20), std::size_t(30)}) {
+            SCOPED_TRACE(text + " in " + std::to_string(width));
+            const std::string lines = WrapLines(text, width);
+            std::string joined; // What the lines hold, without what was put between them.
+            std::size_t widest = 0;
+            for (std::size_t start = 0; start <= lines.size();) {
+                const std::size_t end = std::min(lines.find('\n', start), lines.size());
+                const std::string_view line = std::string_view(lines).substr(start, end - start);
+                const std::optional<std::size_t> count = letters(line);
+                ASSERT_TRUE(count) << line;
+                EXPECT_LE(*count, width) << line;
+                widest = std::max(widest, *count);
+                joined += line;
+                start = end + 1;
+            }
+            // Lines are filled by letters: counted in bytes, they would hold half as many or fewer.
+            EXPECT_GT(widest, width * 3 / 4);
+            std::string all = text;
+            std::erase(all, ' ');
+            std::erase(joined, ' ');
+            EXPECT_EQ(joined, all);
+        }
+    }
 }
 
 TEST(Window, ATerminationSignalAsksToQuit) {

@@ -7,6 +7,7 @@
 #include "game/core/DataController.h"
 #include "game/core/SceneTransitionController.h"
 #include "game/evolution/AgeInformationUI.h"
+#include "game/items/OwedPayout.h"
 #include "game/ui/UIController.h"
 #include "game/ui/UIStatus.h"
 
@@ -63,6 +64,13 @@ void EvolutionState::UpdateStatus() {
 bool EvolutionState::CanEvolve() const {
     const Age* next = NextAge();
     return next && next->costToEvolve.IsAffordable();
+}
+
+bool EvolutionState::CanEvolveOncePaid() const {
+    const Age* next = NextAge();
+    if (!next) return false;
+    const Item& currency = *next->costToEvolve.item;
+    return currency.Quantity() + OwedPayout::Owed(currency) >= next->costToEvolve.Amount();
 }
 
 void EvolutionState::OnEvolve() {

@@ -23,6 +23,9 @@ public:
     void OnTravelToNextTimeline();
     /// There is a next age in this timeline, and its price can be paid.
     bool CanEvolve() const;
+    /// The same once what the player has earned and is owed has been paid: a battle's payout is credited a moment
+    /// after "Game" has started.
+    bool CanEvolveOncePaid() const;
 
 private:
     void UpdateStatus();

@@ -10,6 +10,10 @@ void OwedPayout::Owe(const Item& currency, std::int64_t amount, const std::strin
     source.Set(placement);
 }
 
+std::int64_t OwedPayout::Owed(const Item& currency) {
+    return currencyId.Get() == currency.id ? std::max<std::int64_t>(owed.Get(), 0) : 0;
+}
+
 void OwedPayout::Pay(Item& currency, Node* startPos) {
     const std::int64_t amount = owed.Get();
     if (currencyId.Get() != currency.id || amount <= 0) return;

@@ -13,6 +13,8 @@ class OwedPayout {
 public:
     /// Replaces any payout still owed, which the caller has paid already.
     static void Owe(const Item& currency, std::int64_t amount, const std::string& placement);
+    /// What is owed in `currency` and not yet paid; 0 for none.
+    static std::int64_t Owed(const Item& currency);
     /// Pays what is owed in `currency`, if anything, with icons that fly from `startPos`.
     static void Pay(Item& currency, Node* startPos);
     /// At start-up: what a payout of one of these currencies left owed.

@@ -74,7 +74,7 @@ void TutorialController::ShowTutorials() {
     if (pages.masteryState->IsUnlocked()) upgradeMasteryNodeTutorial->ShowTutorial();
 
     if (DATA->CurrentBattleIndex() <= DATA->CurrentAge() || !pages.battleState->IsUnlocked()) return;
-    if (pages.evolutionState->IsUnlocked() && pages.evolutionState->CanEvolve())
+    if (pages.evolutionState->IsUnlocked() && pages.evolutionState->CanEvolveOncePaid())
         evolveTutorial->ShowTutorial();
     else if (BattleState::lostBeyondTheArmysAge.Get() && goBackTutorial->ShowTutorial())
         BattleState::lostBeyondTheArmysAge.Set(false);

@@ -4,13 +4,15 @@
 #include "game/effects/FloatingText.h"
 #include "game/items/Resource.h"
 #include "game/ui/ItemQuantityBar.h"
+#include "game/ui/PopupController.h"
 
 namespace game {
 namespace {
 
 constexpr float BAR_SLIDE_SECONDS = 0.9f;
 constexpr float BAR_FADE_SECONDS = 0.5f;
-constexpr float ICON_SCATTER = 110; ///< Pixels.
+constexpr float LANE_SECONDS = 0.2f; ///< For the notices to make way for a popup, as it opens.
+constexpr float ICON_SCATTER = 110;  ///< Pixels.
 constexpr int RESOURCE_ICONS = 15;
 
 float LegSeconds() {
@@ -29,6 +31,7 @@ void UIController::Describe(Fields& fields) {
     fields.Required(NAMED(blockScreenCanvas, bottomUI, itemIconUITemplate, itemIconUISpawnCanvas));
     fields.Required(NAMED(notificationBarTemplate, notificationParentUI, startNotificationBarTransform,
                           endNotificationBarTransform));
+    fields.Required(NAMED(startNotificationBarOverPopupTransform, endNotificationBarOverPopupTransform));
     fields.Required(NAMED(critFloatingTextTemplate, dodgeFloatingTextTemplate));
     fields.Required(NAMED(coinFloatingTextTemplate, gemFloatingTextTemplate, foodFloatingTextTemplate));
 }
@@ -39,12 +42,31 @@ void UIController::ShowFloatingText(const Node& spawnPos, const FloatingText& te
     if (text.valueText && !valueString.empty()) text.valueText->SetText(valueString);
 }
 
+void UIController::Tick() {
+    FollowPopups();
+}
+
+void UIController::FollowPopups() {
+    PopupController* popups = POPUP.Find();
+    const bool overPopup = popups && popups->Top();
+    if (overPopup == std::exchange(noticesOverPopup, overPopup)) return;
+    // The parent carries the notices that show from one place to the other.
+    const Vec2 offset = endNotificationBarOverPopupTransform->at - endNotificationBarTransform->at;
+    Node& notices = *notificationParentUI;
+    tween::KillAll(notices);
+    tween::MoveLocal(notices, overPopup ? offset : Vec2(0), LANE_SECONDS).Unscaled();
+}
+
 void UIController::ShowNotificationBar(const Term& term, const TermParameters& paramValues) {
-    CanvasGroup& bar =
-        pool::Spawn(*notificationBarTemplate, *notificationParentUI, startNotificationBarTransform->Position());
+    FollowPopups();
+    // Each stops at the same place within the parent, and comes from its own place's start.
+    const Node& start = noticesOverPopup ? *startNotificationBarOverPopupTransform : *startNotificationBarTransform;
+    const Node& end = noticesOverPopup ? *endNotificationBarOverPopupTransform : *endNotificationBarTransform;
+    CanvasGroup& bar = pool::Spawn(*notificationBarTemplate, *notificationParentUI);
+    bar.GetNode().at = endNotificationBarTransform->at + start.at - end.at;
     bar.alpha = 1;
     bar.GetNode().Child(0).GetComponent<Text>()->SetTerm(term, paramValues);
-    tween::Move(bar.GetNode(), endNotificationBarTransform->Position(), BAR_SLIDE_SECONDS)
+    tween::MoveLocal(bar.GetNode(), endNotificationBarTransform->at, BAR_SLIDE_SECONDS)
         .Then(bar.Fade(0, BAR_FADE_SECONDS))
         .ThenCall(&bar, [&bar] { pool::Despawn(bar.GetNode()); })
         .Unscaled();

@@ -13,7 +13,10 @@ class Resource;
 class UIController : public Singleton<UIController> {
 public:
     void Describe(Fields& fields) override;
+    /// Moves the notices to their place clear of the popups when one opens, and back when the last has closed.
+    void Tick() override;
 
+    /// Below the popups' panels while one is open, even one that opens while the notice shows.
     void ShowNotificationBar(const Term& term, const TermParameters& paramValues = {});
 
     /// Each icon that lands punches `textScale`, if given. The callback runs when the last one sent has landed.
@@ -36,10 +39,16 @@ public:
     Handle<Node> bottomUI;          ///< The navigation bar.
 
 private:
+    void FollowPopups();
+
     Template<CanvasGroup> notificationBarTemplate;
     Handle<Node> notificationParentUI;
     Handle<Node> startNotificationBarTransform;
     Handle<Node> endNotificationBarTransform;
+    /// Where a notice enters and stops while a popup is open.
+    Handle<Node> startNotificationBarOverPopupTransform;
+    Handle<Node> endNotificationBarOverPopupTransform;
+    bool noticesOverPopup = false;
     Template<Image> itemIconUITemplate;
     Handle<Node> itemIconUISpawnCanvas;
 };

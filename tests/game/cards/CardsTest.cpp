@@ -118,6 +118,21 @@ TEST_F(CardsTest, AnUnopenedCardCanOnlyBeRead) {
     Play("tap NextCardButton\nexpect Skill_Card_Heal_Checked_Information 1");
 }
 
+TEST_F(CardsTest, TheSlotGoesByOneWordInTheLessonTheUnlocksAndThePopup) {
+    for (const char* language : {"English", "Spanish"}) {
+        SCOPED_TRACE(language);
+        Play("set Language \"" + std::string(language) + "\"");
+        OpenSkills("set Burn_Skill_Card_Opened 1");
+        Play("tap Burn\nwait 0.6\ntap EquipButton\nwait 1");
+        const std::string title = TextOf("ChangeSkillSlotPopup/Panel/TitleBar/Title");
+        const std::string slot = title.substr(title.rfind(' ') + 1); // The title ends with the word.
+        ASSERT_GT(slot.size(), 2u) << title;
+        for (const char* term : {"tutorial/equip_skill", "unlocks/skill_slot_2", "unlocks/skill_slot_3"})
+            EXPECT_THAT(Term(term).Translate(), testing::HasSubstr(slot)) << term;
+        Relaunch();
+    }
+}
+
 TEST_F(CardsTest, EquippingReplacesTheCardOfAnUnlockedSlot) {
     OpenSkills("set Burn_Skill_Card_Opened 1\nset Web_Skill_Card_Opened 1");
     Equip("Burn", "Slot1");

@@ -48,6 +48,23 @@ TEST_F(MenuTest, TheSwitchesAndTheLanguageActAtOnceAndAreKept) {
     EXPECT_TRUE(AUDIO->sfxSource->IsMuted());
 }
 
+TEST_F(MenuTest, TheSwitchsTwoWordsStandEquallyTall) {
+    StartGame();
+    // How far above the baseline a word's ink reaches, in pixels of a font of that size.
+    const auto reach = [](const std::string& word, int pixels) {
+        int top = 0;
+        for (const TextLayout::Character& character : TextLayout(word).characters)
+            top = std::max(top, Platform().images->RasterizeGlyph(character.code, pixels, 0).top);
+        return top;
+    };
+    for (const Language& language : Locale().Languages()) {
+        Locale().SetLanguage(language.name);
+        const std::string on = Term("menu/switch_on").Translate(), off = Term("menu/switch_off").Translate();
+        for (const int pixels : {18, 36}) // The switch's words in a window 960 pixels high, and at full size.
+            EXPECT_EQ(reach(on, pixels), reach(off, pixels)) << on << " " << off << " at " << pixels;
+    }
+}
+
 TEST_F(MenuTest, OfflineTheLinksAndTheAccountOnlySaySo) {
     StartGame();
     OpenSettings();

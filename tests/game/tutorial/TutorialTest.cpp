@@ -4,6 +4,7 @@
 #include "game/items/Resource.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/GameStateController.h"
+#include "game/ui/PopupController.h"
 #include "game/units/BaseUnit.h"
 #include "platform/Device.h"
 #include "support/GameTest.h"
@@ -98,6 +99,39 @@ TEST_F(TutorialTest, BeyondTheArmysAgeTheGuidePointsBackAfterEachDefeatAndToEvol
     EXPECT_FALSE(IsShown("Hint"));
     for (const char* hint : {"Tutorial_Go_Back_Completed", "Tutorial_Evolve_Completed"})
         EXPECT_FALSE(Pref<bool>(hint).Get());
+}
+
+TEST_F(TutorialTest, APayoutThatPaysForTheEvolutionBringsItsHintOnTheVeryReturn) {
+    // Through the loading screen to "Game", with the recurring hints left as they ship.
+    const auto start = [&] {
+        Relaunch();
+        SkipIntroductions();
+        for (const char* hint : {"Tutorial_Go_Back_Completed", "Tutorial_Evolve_Completed"})
+            Pref<bool>(hint).Set(false);
+        POPUP->isShowNewVersionPopup = true;
+        Play("until BattleButton 10\nwait 0.1");
+    };
+    enum class Ending { Defeat, Win, QuitDuringTheFade };
+    for (const Ending ending : {Ending::Defeat, Ending::Win, Ending::QuitDuringTheFade}) {
+        SCOPED_TRACE(int(ending));
+        Play("set Current_Battle_Index 1\nset Number_Of_Time_Play_Battle 5");
+        start();
+        const std::int64_t price = DATA->TimelineInUse().ages[1]->costToEvolve.Amount();
+        DATA->coin->SetQuantity(price - 1); // Any payout pays for it.
+        if (ending == Ending::QuitDuringTheFade) {
+            Play("tap BattleButton\nwait 1");
+            BATTLE->baseAlly->TakeDamage(BATTLE->baseAlly->health.GetCurrentValue() + 1, false);
+            Play("until ExitButton\nwait 0.6\ntap ExitButton\nwait 0.1");
+            start(); // The payout was owed, and is paid as "Game" starts.
+        } else {
+            EXPECT_FALSE(IsShown("EvolveTutorial"));
+            Finish(ending == Ending::Win);
+        }
+        ASSERT_GE(DATA->coin->Quantity(), price);
+        EXPECT_TRUE(IsShown("EvolveTutorial/Hint"));
+        EXPECT_FALSE(IsShown("GoBackTutorial"));
+        DATA->coin->SetQuantity(0);
+    }
 }
 
 TEST_F(TutorialTest, OnlyAListedDeviceGetsTheCheatPopup) {

@@ -1,9 +1,11 @@
 #include "engine/assets/DataFolder.h"
+#include "game/account/AccountPopups.h"
 #include "game/core/DataController.h"
 #include "game/items/Resource.h"
 #include "game/ui/GameStateController.h"
 #include "game/ui/PopupController.h"
 #include "game/ui/UIController.h"
+#include "playtest/Screen.h"
 #include "support/GameTest.h"
 
 namespace game {
@@ -34,6 +36,48 @@ TEST_F(InterfaceTest, ANoticeLeavesThePopupsTitleAndCloseButtonClear) {
         EXPECT_FALSE(Overlap(bar, ScreenRectOf("Panel/TitleBar"))) << name;
         EXPECT_FALSE(Overlap(bar, ScreenRectOf("Panel/CloseButton"))) << name;
         popup->Close();
+        Wait(1);
+    }
+}
+
+TEST_F(InterfaceTest, ANoticeKeepsClearOfEveryPopupThatIsOpen) {
+    // Frame by frame through the notice's life, it covers no part of a popup on the screen.
+    const auto expectClear = [&](const std::string& notice) {
+        SCOPED_TRACE(notice);
+        bool seen = false;
+        for (int frame = 0; frame < 150; ++frame, Wait(1.0 / 60)) {
+            const std::vector<Node*> bars = playtest::FindVisible("NotificationBar");
+            if (bars.empty()) continue;
+            seen = true;
+            const Rect bar = ScreenRectOf(*bars.front());
+            for (const char* part : {"Popups/Panel", "Popups/Panel/TitleBar", "Popups/Panel/CloseButton"})
+                for (const Node* node : playtest::FindVisible(part))
+                    EXPECT_FALSE(Overlap(bar, ScreenRectOf(*node))) << node->Path() << " at frame " << frame;
+        }
+        EXPECT_TRUE(seen);
+    };
+    // Signing in leads on to a question about the cloud save, which opens while "Signed in" shows.
+    Play("tap SettingButton\nwait 1\ntap SignInButton\nwait 1\ntap GoogleButton\ntap FirstAccountButton");
+    expectClear("Signed in");
+    Play("tap NoDataSavedPopup/YesButton");
+    expectClear("Progress saved");
+    Play("tap SaveButton");
+    expectClear("Progress saved from the settings");
+    POPUP->DisableAllPopup();
+    Wait(1);
+
+    DATA->ShowNotice(DATA->saveDataSuccessfullyLocalizedString);
+    Wait(0.2);
+    POPUP->ShowPopup(POPUP->noDataSavedPopup);
+    expectClear("a popup that opens under a notice");
+    Wait(1);
+    POPUP->DisableAllPopup();
+    for (const char* name : {"notices/new_version_popup", "mail/mailbox_popup", "survival/popup"}) { // The tallest.
+        POPUP->ShowPopup(Template<BigPopup>::Load(name));
+        Wait(0.1);
+        DATA->ShowNotice(DATA->noInternetLocalizedString);
+        expectClear(name);
+        POPUP->DisableAllPopup();
         Wait(1);
     }
 }
