@@ -5,11 +5,16 @@
 #include "engine/assets/DataFolder.h"
 #include "engine/audio/Clip.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/localization/Localization.h"
 #include "engine/scene/SceneTree.h"
+#include "game/core/GameSettings.h"
 #include "standins/AccountChooser.h"
+#include "standins/Answers.h"
 #include "standins/TestAd.h"
 #include "zelk/ZelkCore.h"
 #include "zelk/ZelkInitialization.h"
+#include "zelk/ZelkSettings.h"
+#include "zelk/core/Utilities.h"
 
 namespace app {
 namespace {
@@ -33,6 +38,9 @@ Eonfront::Eonfront(const Options& options, const platform::Services& frontEnd)
     zelk::ZelkCore::Initialize();
     engine::Types().Add<standins::AccountChooser, standins::TestAd>();
     RegisterGameTypes();
+    engine::GameData()
+        .CheckSettings<engine::LanguageSettings, zelk::Utilities::AppIdentity, zelk::ZelkSettingsPart,
+                       game::GameSettings, standins::StandInSettings>();
     if (!options.services.empty()) PointServicesAt(options.services);
 }
 

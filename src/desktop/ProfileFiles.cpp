@@ -2,10 +2,15 @@
 
 #include "platform/Log.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
+#include <limits>
 
 namespace desktop {
 namespace {
@@ -22,6 +27,52 @@ bool Put(const fs::path& file, std::string_view contents, Mode mode) {
     const bool written = (contents.empty() || std::fwrite(contents.data(), contents.size(), 1, stream) == 1) &&
                          std::fflush(stream) == 0 && (mode == Mode::Append || fsync(fileno(stream)) == 0);
     return std::fclose(stream) == 0 && written;
+}
+
+/// What a name that is not a regular file stands for.
+std::string KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a pipe";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "not a file";
+}
+
+std::string OpenProblem(int error) {
+    if (error == ELOOP) return "a link that leads back to itself";
+    if (error == ENOENT) return "a link that leads nowhere";
+    return fmt::format("cannot be opened: {}", std::strerror(error));
+}
+
+/// Opening does not wait, as it would on a pipe without a writer; a pipe or device is then refused unread.
+platform::Files::Contents ReadRegular(const fs::path& file, std::size_t largest) {
+    platform::Files::Contents contents;
+    struct stat entry {};
+    if (lstat(file.c_str(), &entry) != 0) return contents;
+    contents.found = true;
+    const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (descriptor < 0) {
+        contents.problem = OpenProblem(errno);
+        return contents;
+    }
+    struct stat opened {};
+    if (fstat(descriptor, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        contents.problem = KindOf(opened.st_mode);
+        close(descriptor);
+        return contents;
+    }
+    std::string text;
+    const std::size_t most = largest == std::numeric_limits<std::size_t>::max() ? largest : largest + 1;
+    for (char block[1 << 14]; text.size() < most;) {
+        const ssize_t read = ::read(descriptor, block, std::min(sizeof block, most - text.size()));
+        if (read < 0 && errno == EINTR) continue;
+        if (read < 0) contents.problem = fmt::format("cannot be read: {}", std::strerror(errno));
+        if (read <= 0) break;
+        text.append(block, std::size_t(read));
+    }
+    close(descriptor);
+    if (contents.problem.empty()) contents.text = std::move(text);
+    return contents;
 }
 
 } // namespace
@@ -45,12 +96,12 @@ bool ProfileFiles::Exists(std::string_view path) const {
 std::optional<std::string> ProfileFiles::Read(std::string_view path) const {
     const auto file = Resolve(path);
     if (!file) return std::nullopt;
-    std::ifstream stream(*file, std::ios::binary);
-    std::string contents;
-    for (char block[1 << 14]; stream.read(block, sizeof block) || stream.gcount() > 0;)
-        contents.append(block, stream.gcount());
-    if (!stream.eof() || stream.bad()) return std::nullopt;
-    return contents;
+    return ReadRegular(*file, std::numeric_limits<std::size_t>::max()).text;
+}
+
+platform::Files::Contents ProfileFiles::ReadAtMost(std::string_view path, std::size_t largest) const {
+    const auto file = Resolve(path);
+    return file ? ReadRegular(*file, largest) : Contents{};
 }
 
 std::vector<std::string> ProfileFiles::List(std::string_view folder) const {

@@ -14,6 +14,7 @@ public:
 
     bool Exists(std::string_view path) const override;
     std::optional<std::string> Read(std::string_view path) const override;
+    Contents ReadAtMost(std::string_view path, std::size_t largest) const override;
     std::vector<std::string> List(std::string_view folder) const override;
     bool Write(std::string_view path, std::string_view contents) override;
     bool Append(std::string_view path, std::string_view contents) override;

@@ -15,6 +15,8 @@
 #include "platform/Input.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <stdexcept>
 
@@ -52,6 +54,12 @@ std::size_t detail::NewAppLocalIndex() {
     return count++;
 }
 
+void detail::OffTheAppThread() {
+    // Not an exception, which a worker could catch and log away.
+    std::fputs("The App's state was reached from a thread other than the one that made the App\n", stderr);
+    std::abort();
+}
+
 void detail::AddAppLocal(std::size_t index, void* object, void (*destroy)(void*)) {
     if (index >= appLocals.size()) appLocals.resize(index + 1);
     appLocals[index] = object;
@@ -69,6 +77,7 @@ bool IsQuitRequested() {
 App::App(const platform::Services& services, const AppOptions& options) {
     if (currentServices) throw std::logic_error("another App is still running");
     currentServices = services;
+    detail::appThread = std::this_thread::get_id();
     try {
         Rng() = Random(options.seed);
         GameData().Open(options.dataFolder);
@@ -94,6 +103,7 @@ void App::TearDown() {
         local.destroy(std::exchange(detail::appLocals[local.index], nullptr));
     }
     currentServices.reset();
+    detail::appThread = std::thread::id();
 }
 
 void App::Step(float seconds) {

@@ -21,7 +21,7 @@ void AccountChooser::Describe(engine::Fields& fields) {
 }
 
 void AccountChooser::Choose(const std::string& account) {
-    Answer(OutcomeOf("accounts/login"), account);
+    Answer(OutcomeOf(Options().accounts.login), account);
 }
 
 void AccountChooser::Cancel() {

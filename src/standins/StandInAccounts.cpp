@@ -17,7 +17,7 @@ void StandInGoogle::SignIn(Completion<std::string> onComplete, std::function<voi
 }
 
 void StandInFacebook::Initialize(std::function<void()> onInitialized) {
-    if (!Option<bool>("accounts/facebookStarts")) return;
+    if (!Options().accounts.facebookStarts) return;
     AnswerLater([this, onInitialized] {
         initialized = true;
         onInitialized();
@@ -47,7 +47,7 @@ void StandInApple::Update() {
 }
 
 platform::AppleAuthManager* StandInAccounts::Apple() {
-    return Option<bool>("accounts/appleSupported") ? &apple : nullptr;
+    return Options().accounts.appleSupported ? &apple : nullptr;
 }
 
 } // namespace standins

@@ -19,7 +19,7 @@ void StandInAdMediation::SetHandlers(AdKind kind, AdHandlers handlers) {
 
 void StandInAdMediation::Load(AdKind kind, const std::string& adUnitId) {
     AnswerLater([=, this] {
-        if (!IsOnline() || !Option<bool>("ads/fill")) return Raise(kind, &AdHandlers::loadFailed);
+        if (!IsOnline() || !Options().ads.fill) return Raise(kind, &AdHandlers::loadFailed);
         loadedUnit[kind] = adUnitId;
         Raise(kind, &AdHandlers::loaded);
     });
@@ -30,7 +30,7 @@ bool StandInAdMediation::IsReady(AdKind kind, const std::string& adUnitId) const
 }
 
 void StandInAdMediation::Show(AdKind kind, const std::string& adUnitId, const std::string& placement) {
-    const bool displays = IsReady(kind, adUnitId) && Option<bool>("ads/display");
+    const bool displays = IsReady(kind, adUnitId) && Options().ads.display;
     loadedUnit.erase(kind);
     if (!displays) return AnswerLater([=, this] { Raise(kind, &AdHandlers::displayFailed); });
 
@@ -38,7 +38,7 @@ void StandInAdMediation::Show(AdKind kind, const std::string& adUnitId, const st
     const auto screen = engine::Template<TestAd>::Load(rewarded ? "standins/rewarded_ad" : "standins/interstitial_ad");
     TestAd& ad = Instantiate(*screen, engine::Scenes().PersistentRoot());
     isShowing = true;
-    ad.Play(placement, Option<float>("ads/seconds"));
+    ad.Play(placement, Options().ads.seconds);
     ad.onClick.Connect([=, this] { Raise(kind, &AdHandlers::clicked); });
     ad.onClose.Connect([=, this](bool watchedThrough) {
         isShowing = false;
@@ -49,7 +49,7 @@ void StandInAdMediation::Show(AdKind kind, const std::string& adUnitId, const st
     ad.AfterRealtime(0, [=, this] {
         Raise(kind, &AdHandlers::displayed);
         if (const auto paid = handlersOf[kind].revenuePaid)
-            paid({"Test", adUnitId, rewarded ? "REWARDED" : "INTER", placement, Option<double>("ads/revenue")});
+            paid({"Test", adUnitId, rewarded ? "REWARDED" : "INTER", placement, Options().ads.revenue});
     });
 }
 

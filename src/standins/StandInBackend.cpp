@@ -54,8 +54,8 @@ void StandInRemoteConfig::Fetch(std::chrono::seconds, Completion<> onComplete) {
 
 Outcome StandInRemoteConfig::AskServer() {
     info.failureReason = FetchInfo::FailureReason::Error;
-    if (const Outcome outcome = OutcomeOf("backend/fetch"); !outcome.Succeeded()) return outcome;
-    if (Option<bool>("backend/throttled")) {
+    if (const Outcome outcome = OutcomeOf(Options().backend.fetch); !outcome.Succeeded()) return outcome;
+    if (Options().backend.throttled) {
         info.failureReason = FetchInfo::FailureReason::Throttled;
         info.throttledEndTime = engine::DeviceNow() + THROTTLE_TIME;
         return Outcome::Failure("throttled");
@@ -84,7 +84,8 @@ std::optional<platform::BackendUser> StandInAuthentication::CurrentUser() const 
 void StandInAuthentication::SignIn(const platform::Credential& credential,
                                    Completion<platform::BackendUser> onComplete) {
     AnswerLater([credential, onComplete = std::move(onComplete)] {
-        if (const Outcome outcome = OutcomeOf("backend/signIn"); !outcome.Succeeded()) return onComplete(outcome, {});
+        if (const Outcome outcome = OutcomeOf(Options().backend.signIn); !outcome.Succeeded())
+            return onComplete(outcome, {});
         // A token is an account's name, then after a '#' the digest of the nonce that it was issued for.
         const std::string& token = credential.idToken.empty() ? credential.accessToken : credential.idToken;
         const std::string account = token.substr(0, token.find('#'));
@@ -105,14 +106,14 @@ void StandInAuthentication::SignOut() {
 
 void StandInStorage::GetMetadata(const std::string& path, Completion<> onComplete) {
     AnswerLater([this, path, onComplete = std::move(onComplete)] {
-        const Outcome outcome = OutcomeOf("storage/metadata");
+        const Outcome outcome = OutcomeOf(Options().storage.metadata);
         onComplete(outcome.Succeeded() && !Folder()->Exists(path) ? NotFound() : outcome);
     });
 }
 
 void StandInStorage::Download(const std::string& path, Completion<std::string> onComplete) {
     AnswerLater([this, path, onComplete = std::move(onComplete)] {
-        const Outcome outcome = OutcomeOf("storage/download");
+        const Outcome outcome = OutcomeOf(Options().storage.download);
         const std::optional<std::string> bytes = outcome.Succeeded() ? Folder()->Read(path) : "";
         onComplete(bytes ? outcome : NotFound(), bytes.value_or(""));
     });
@@ -120,18 +121,18 @@ void StandInStorage::Download(const std::string& path, Completion<std::string> o
 
 void StandInStorage::Upload(const std::string& path, std::string bytes, Completion<> onComplete) {
     AnswerLater([this, path, bytes = std::move(bytes), onComplete = std::move(onComplete)] {
-        const Outcome outcome = OutcomeOf("storage/upload");
+        const Outcome outcome = OutcomeOf(Options().storage.upload);
         onComplete(outcome.Succeeded() && !Folder()->Write(path, bytes) ? Outcome::Failure("not written") : outcome);
     });
 }
 
 std::unique_ptr<platform::Files> StandInStorage::Folder() const {
-    return openFolder(Option<std::string>("storage/folder"));
+    return openFolder(Options().storage.folder);
 }
 
 void StandInBackend::CheckDependencies(std::function<void(platform::DependencyStatus)> onAnswer) {
     using enum platform::DependencyStatus;
-    AnswerLater(std::bind_front(std::move(onAnswer), Option<bool>("backend/available") ? Available : UnavailableOther));
+    AnswerLater(std::bind_front(std::move(onAnswer), Options().backend.available ? Available : UnavailableOther));
 }
 
 void StandInBackend::LogEvent(const std::string& name, const std::vector<platform::AnalyticsParameter>& parameters) {

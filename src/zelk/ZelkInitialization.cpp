@@ -1,7 +1,6 @@
 #include "zelk/ZelkInitialization.h"
 
 #include "engine/assets/DataFolder.h"
-#include "engine/assets/Fields.h"
 #include "engine/scene/SceneTree.h"
 #include "zelk/ZelkCore.h"
 
@@ -9,10 +8,7 @@ namespace zelk {
 namespace {
 
 struct StartUp {
-    StartUp() {
-        const engine::Data* section = engine::GameData().AllSettings().Find(ZelkSettings::ZELK_SETTING_RESOURCE);
-        if (section) engine::Read(*section, settings);
-    }
+    StartUp() : settings(engine::Settings<ZelkSettingsPart>().section) {}
 
     std::optional<ZelkSettings> settings;
     bool initialized = false; ///< The core was made from valid settings.

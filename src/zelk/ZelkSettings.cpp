@@ -3,6 +3,10 @@
 #include "engine/assets/Fields.h"
 
 namespace zelk {
+namespace {
+/// Seconds; a request that has not been answered in ten minutes is lost.
+constexpr int LONGEST_REQUEST_TIMEOUT = 600;
+} // namespace
 
 void ZelkSettings::Describe(engine::Fields& fields) {
     fields.Optional(NAMED(autoInit, appId, loginRetry, logRuntime, requestTimeOut));
@@ -18,6 +22,12 @@ void ZelkSettings::Describe(engine::Fields& fields) {
     fields.Optional(NAMED(AdMobIosAppId, admobAppOpenUnitIdIOS, admobRewardUnitIdIOS, admobInterstitialUnitIdIOS,
                           admobBannerUnitIdIOS, admobNativeUnitIdIOS, admobCollapsibleBannerUnitIdIOS,
                           admobRewardInterstitialUnitIdIOS));
+    fields.Check(requestTimeOut >= 1 && requestTimeOut <= LONGEST_REQUEST_TIMEOUT, "requestTimeOut",
+                 "expected 1 to 600 seconds");
+}
+
+void ZelkSettingsPart::Describe(engine::Fields& fields) {
+    fields.Optional(ZelkSettings::ZELK_SETTING_RESOURCE, section);
 }
 
 } // namespace zelk

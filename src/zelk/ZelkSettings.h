@@ -3,6 +3,8 @@
 
 #include "zelk/core/net/DomainHelper.h"
 
+#include <optional>
+
 namespace zelk {
 
 struct ZelkSettings {
@@ -14,7 +16,7 @@ struct ZelkSettings {
     std::string appId;
     int loginRetry = 3;      ///< Attempts for each session start; 0 or less is no limit.
     bool logRuntime = false; ///< The SDK's own log lines.
-    int requestTimeOut = 2;  ///< Seconds.
+    int requestTimeOut = 2;  ///< Seconds, 1 to 600.
     Hosts hosts;
 
     // The ad networks' ids are carried for build tools; nothing reads them at run time.
@@ -33,6 +35,13 @@ struct ZelkSettings {
     std::string AdMobIosAppId;
     std::string admobAppOpenUnitIdIOS, admobRewardUnitIdIOS, admobInterstitialUnitIdIOS, admobBannerUnitIdIOS,
         admobNativeUnitIdIOS, admobCollapsibleBannerUnitIdIOS, admobRewardInterstitialUnitIdIOS;
+};
+
+/// The part of the settings that holds the SDK's section. Without it the SDK logs an error and makes no core.
+struct ZelkSettingsPart {
+    void Describe(engine::Fields& fields);
+
+    std::optional<ZelkSettings> section;
 };
 
 } // namespace zelk

@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -628,6 +629,48 @@ TEST_F(Profile, FilesStayInsideIt) {
     for (const std::string& path : {"../out"s, "a/../../out"s, (scratch.path / "out").string(), ""s})
         EXPECT_FALSE(files.Write(path, "x") || files.Append(path, "x") || files.CreateFolder(path)) << path;
     EXPECT_FALSE(std::filesystem::exists(scratch.path / "out"));
+}
+
+TEST_F(Profile, ABoundedReadTakesOnlyAFileAndNoMoreThanOneByteBeyondItsLimit) {
+    namespace fs = std::filesystem;
+    fs::create_directories(profile);
+    const struct {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        bool found;
+        std::optional<std::string> text;
+        std::string problem;
+    } cases[] = {
+        {"nothing", [](const fs::path&) {}, false, std::nullopt, ""},
+        {"a file within the limit", [](const fs::path& at) { std::ofstream(at) << "1234"; }, true, "1234", ""},
+        {"a file beyond it", [](const fs::path& at) { std::ofstream(at) << std::string(100000, 'x'); }, true,
+         std::string(5, 'x'), ""},
+        {"a link to a file",
+         [](const fs::path& at) {
+             std::ofstream(at.string() + ".real") << "12";
+             fs::create_symlink(at.filename().string() + ".real", at);
+         },
+         true, "12", ""},
+        {"a folder", [](const fs::path& at) { fs::create_directory(at); }, true, std::nullopt, "a folder"},
+        {"a pipe without a writer", [](const fs::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }, true,
+         std::nullopt, "a pipe"},
+        {"a link to an endless device", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); }, true,
+         std::nullopt, "a device"},
+        {"a link to itself", [](const fs::path& at) { fs::create_symlink(at.filename(), at); }, true, std::nullopt,
+         "a link that leads back to itself"},
+        {"a link to nothing", [](const fs::path& at) { fs::create_symlink("gone", at); }, true, std::nullopt,
+         "a link that leads nowhere"},
+    };
+    for (const auto& c : cases) {
+        const fs::path at = profile / "settings.yaml";
+        fs::remove_all(at);
+        c.make(at);
+        const platform::Files::Contents contents = files.ReadAtMost("settings.yaml", 4);
+        EXPECT_EQ(contents.found, c.found) << c.name;
+        EXPECT_EQ(contents.text, c.text) << c.name;
+        EXPECT_EQ(contents.problem, c.problem) << c.name;
+        EXPECT_EQ(files.Read("settings.yaml").has_value(), c.text.has_value()) << c.name;
+    }
 }
 
 TEST_F(Profile, TheDeviceIdBelongsToIt) {

@@ -134,7 +134,7 @@ TEST_F(DataTest, TheProfilesSettingsTakeNoAnchorsOrAliases) {
     }
     std::ofstream(profile.path / "settings.yaml") << "appVersion: '2.0.0 & more *'\n";
     Restart();
-    EXPECT_EQ(Setting("appVersion").Text(), "2.0.0 & more *");
+    EXPECT_EQ(GameData().AllSettings().At("appVersion").Text(), "2.0.0 & more *");
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "Probe.h"
+#include "engine/assets/DataFolder.h"
 #include "engine/scene/EventBus.h"
+
+#include <thread>
 
 namespace engine {
 namespace {
@@ -99,6 +102,12 @@ TEST_F(SceneTest, TheBusRemovesExactlyTheListenerGiven) {
     EventBus::EmitEvent("Unheard");
     EXPECT_EQ(a.number, 0);
     EXPECT_EQ(b.number, 1);
+}
+
+TEST_F(SceneTest, NoOtherThreadReachesTheAppsState) {
+    const auto reach = [] { std::thread([] { GameData().Exists("settings.yaml"); }).join(); };
+    EXPECT_DEATH(reach(), "a thread other than the one that made the App");
+    EXPECT_TRUE(GameData().Exists("settings.yaml"));
 }
 
 } // namespace

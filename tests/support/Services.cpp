@@ -41,11 +41,14 @@ std::vector<std::string> AttributionRecords() {
 }
 
 ZelkServer::ZelkServer()
-    : LoopbackServer([](const Request& request) -> Response {
-          if (request.path != "/api/auth/sdk/login") return {.body = request.path == "/api/config" ? "{}" : "1"};
-          // One batch holds all, so that no two sender threads can change the order.
-          return {.body = zelk::ToMessagePack(
-                      zelk::LoginResponse{.accessToken = "token", .logBatchSize = 1000, .allowTracking = true})};
+    // Made here, on the App's thread: the answer's defaults are the App's. One batch holds all, so that no two sender
+    // threads can change the order.
+    : LoopbackServer([login = zelk::ToMessagePack(
+                          zelk::LoginResponse{.accessToken = "token", .logBatchSize = 1000, .allowTracking = true})](
+                         const Request& request) {
+          if (request.path != "/api/auth/sdk/login")
+              return Response{.body = request.path == "/api/config" ? "{}" : "1"};
+          return Response{.body = login};
       }) {}
 
 std::vector<std::string> ZelkServer::Events(playtest::Player& player) const {

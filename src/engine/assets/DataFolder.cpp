@@ -1,12 +1,11 @@
 #include "engine/assets/DataFolder.h"
 
+#include "engine/assets/Fields.h"
 #include "platform/Files.h"
 
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -16,32 +15,9 @@ namespace {
 /// The profile's settings.yaml holds a few overrides; the shipped one is 3 KB.
 constexpr std::size_t LARGEST_OWN_SETTINGS = 64 * 1024;
 
-/// Finite, as every reader of a setting expects.
-bool IsNumber(const std::string& text) {
-    double number = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
-    return error == std::errc() && stop == end && std::isfinite(number);
-}
-
-bool IsTruth(const std::string& text) {
-    return text == "true" || text == "false";
-}
-
-/// A value is read where it is used, which may be long after start-up, so it must be of the kind that it replaces.
-void CheckKind(const Data& override, const Data& known) {
-    if (known.IsNull()) return;
-    if (known.IsScalar()) {
-        if (!override.IsScalar()) override.Fail("expected a single value");
-        if (IsNumber(known.text) && !IsNumber(override.text)) override.Fail("expected a number");
-        if (IsTruth(known.text) && !IsTruth(override.text)) override.Fail("expected true or false");
-    } else if (known.IsList() && !override.IsList() && !override.IsNull()) {
-        override.Fail("expected a list");
-    }
-}
-
+/// Every key of the overrides must be one of the settings. What its value may be, the part of the settings that
+/// describes it says.
 void CheckKnown(const Data& overrides, const Data& known) {
-    CheckKind(overrides, known);
     if (!known.IsMap() || known.items.empty()) return;
     if (overrides.IsNull()) overrides.Fail("expected keys with values");
     for (const Data& entry : overrides.Entries()) {
@@ -51,25 +27,52 @@ void CheckKnown(const Data& overrides, const Data& known) {
     }
 }
 
+/// New values for each part, from `settings`; nothing is kept when one of them refuses its values.
+std::vector<std::unique_ptr<detail::SettingsPart>> Bind(const std::vector<std::unique_ptr<detail::SettingsPart>>& parts,
+                                                        const Data& settings) {
+    Fields fields(settings, nullptr);
+    std::vector<std::unique_ptr<detail::SettingsPart>> bound;
+    for (const auto& part : parts) bound.push_back(part->Bind(fields));
+    return bound;
+}
+
 } // namespace
 
 void DataFolder::Open(const std::filesystem::path& folder) {
     root = folder;
     settings = Yaml("settings.yaml");
     const std::string source = "the profile's settings.yaml";
-    const auto own = Platform().files->Read("settings.yaml");
-    if (!own) return;
-    if (own->size() > LARGEST_OWN_SETTINGS)
-        throw DataError(fmt::format("{}: {} KB is more than the {} KB that a file of overrides may hold", source,
-                                    (own->size() + 1023) / 1024, LARGEST_OWN_SETTINGS / 1024));
-    OverrideSettings(*own, source);
+    const platform::Files::Contents own = Platform().files->ReadAtMost("settings.yaml", LARGEST_OWN_SETTINGS);
+    if (!own.found) return;
+    if (!own.text) throw DataError(fmt::format("{}: {}, where a file of overrides may be", source, own.problem));
+    if (own.text->size() > LARGEST_OWN_SETTINGS)
+        throw DataError(fmt::format("{}: more than the {} KB that a file of overrides may hold", source,
+                                    LARGEST_OWN_SETTINGS / 1024));
+    OverrideSettings(*own.text, source);
 }
 
 void DataFolder::OverrideSettings(const std::string& yaml, const std::string& source) {
     const Data overrides = Data::ParsePlain(yaml, source);
     if (overrides.IsNull()) return;
     CheckKnown(overrides, settings);
-    settings.Merge(overrides);
+    Data merged = settings;
+    merged.Merge(overrides);
+    auto bound = Bind(parts, merged);
+    settings = std::move(merged);
+    for (std::size_t i = 0; i < parts.size(); ++i) parts[i]->Take(*bound[i]);
+}
+
+detail::SettingsPart& DataFolder::Part(const std::type_info& type, std::unique_ptr<detail::SettingsPart> (*blank)()) {
+    for (const auto& part : parts)
+        if (part->Type() == type) return *part;
+    Fields fields(settings, nullptr);
+    return *parts.emplace_back(blank()->Bind(fields));
+}
+
+void DataFolder::RefuseUndescribedSettings() const {
+    Fields fields(settings, nullptr);
+    for (const auto& part : parts) part->Bind(fields);
+    fields.RejectUnknownKeys();
 }
 
 bool DataFolder::Exists(const std::string& path) const {
@@ -105,12 +108,6 @@ std::vector<std::string> DataFolder::List(const std::string& subfolder, std::str
             names.push_back(entry.path().lexically_relative(root / subfolder).replace_extension().generic_string());
     std::ranges::sort(names);
     return names;
-}
-
-const Data& Setting(std::string_view path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == path.npos ? GameData().AllSettings().At(path)
-                              : Setting(path.substr(0, slash)).At(path.substr(slash + 1));
 }
 
 } // namespace engine

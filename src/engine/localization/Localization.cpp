@@ -25,8 +25,8 @@ void Term::Load(const Data& name) {
         if (!entry->Find(language.code)) Locale().RefuseTerm(*entry, "no text in " + language.code);
         entry->At(language.code).Text();
     }
-    if (entry->items.size() != Locale().Languages().size())
-        Locale().RefuseTerm(*entry, "unknown language, or a comma outside quotes");
+    for (const Data& text : entry->items)
+        if (!Locale().IsKnownCode(text.key)) entry->Fail("unknown language, or a comma outside quotes");
 }
 
 std::string Term::Translate(const TermParameters& parameters) const {
@@ -37,11 +37,16 @@ void Language::Describe(Fields& fields) {
     fields.Required(NAMED(code, name));
 }
 
-Localization::Localization() {
-    const Data& setting = Setting("languages");
-    Read(setting, languages);
-    if (languages.empty()) setting.Fail("at least one is needed");
-    if (const Data& shipped = GameData().Yaml("settings.yaml").At("languages"); setting.file != shipped.file)
+void LanguageSettings::Describe(Fields& fields) {
+    fields.Required(NAMED(languages));
+    fields.Check(!languages.empty(), "languages", "at least one is needed");
+}
+
+Localization::Localization() : languages(Settings<LanguageSettings>().languages) {
+    const Data& shipped = GameData().Yaml("settings.yaml").At("languages");
+    for (const Data& language : shipped.Items()) knownCodes.push_back(language.At("code").Text());
+    for (const Language& language : languages) knownCodes.push_back(language.code);
+    if (const Data& setting = GameData().AllSettings().At("languages"); setting.file != shipped.file)
         ownListAt = fmt::format("{}:{}", setting.file ? *setting.file : "?", setting.line);
     current = IndexOf(Prefs().GetString(LANGUAGE_KEY));
     if (current == languages.size())

@@ -4,6 +4,7 @@
 
 #include "engine/AppLocal.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,13 @@ struct Language {
     std::string name;
 };
 
+/// The settings' languages. The texts may have more, each of those in the shipped settings.
+struct LanguageSettings {
+    void Describe(Fields& fields);
+
+    std::vector<Language> languages;
+};
+
 class Localization {
 public:
     /// Starts in the stored language, else the device's, else the first.
@@ -48,6 +56,8 @@ public:
     const Language& Current() const { return languages[current]; }
     /// A region in brackets, as in "English (Canada)", is dropped to find a match.
     bool HasLanguage(std::string_view name) const { return IndexOf(name) < languages.size(); }
+    /// A code that a text may have: one of the settings' languages, or of the shipped settings' languages.
+    bool IsKnownCode(std::string_view code) const { return std::ranges::find(knownCodes, code) != knownCodes.end(); }
     /// Stores the choice. An unknown name changes nothing.
     void SetLanguage(std::string_view name);
 
@@ -59,6 +69,7 @@ private:
     std::size_t IndexOf(std::string_view name) const;
 
     std::vector<Language> languages;
+    std::vector<std::string> knownCodes;
     std::size_t current = 0;
     std::string ownListAt; ///< "file:line" of a list of languages that overrides the shipped one; else empty.
 };

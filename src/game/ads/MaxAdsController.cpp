@@ -2,6 +2,7 @@
 
 #include "engine/assets/DataFolder.h"
 #include "game/analytics/ZelkController.h"
+#include "game/core/GameSettings.h"
 #include "platform/AdMediation.h"
 
 namespace game {
@@ -27,8 +28,8 @@ void Run(Callback callback) {
 } // namespace
 
 MaxAdsController::MaxAdsController()
-    : rewardAdUnitId(Setting("mediation/rewardedAdUnitId").Text()),
-      interstitalAdUnitId(Setting("mediation/interstitialAdUnitId").Text()) {}
+    : rewardAdUnitId(Settings<GameSettings>().mediation.rewardedAdUnitId),
+      interstitalAdUnitId(Settings<GameSettings>().mediation.interstitialAdUnitId) {}
 
 void MaxAdsController::OnDestroyed() {
     // The copy in a reloaded scene destroys itself, and must leave the handlers of the first alone.

@@ -4,6 +4,7 @@
 #include "game/ads/MaxAdsController.h"
 #include "game/analytics/ImpressionTracking.h"
 #include "game/core/DataController.h"
+#include "game/core/GameSettings.h"
 #include "game/items/Resource.h"
 #include "platform/Attribution.h"
 #include "platform/HostedBackend.h"
@@ -23,13 +24,14 @@ void ZelkController::Init() {
         core.SetEnvironment(DATA->IsTestUser() ? zelk::Environment::Development : zelk::Environment::Production);
         core.SetFunctionGetAdjustId(
             [](zelk::ZelkCore::TextCallback onId) { Platform().attribution->GetAdvertisingId(std::move(onId)); });
-        core.SetAdjustInfo({Setting("attribution/appToken").Text(), Setting("attribution/environment").Text(),
-                            Platform().attribution->Version()});
-        core.SetMAXInfo({Setting("mediation/sdkKey").Text(),
+        const GameSettings& settings = Settings<GameSettings>();
+        core.SetAdjustInfo(
+            {settings.attribution.appToken, settings.attribution.environment, Platform().attribution->Version()});
+        core.SetMAXInfo({settings.mediation.sdkKey,
                          Platform().adMediation->Version(),
                          {{MAX_ADS->rewardAdUnitId, zelk::MAXAdFormat::Rewarded},
                           {MAX_ADS->interstitalAdUnitId, zelk::MAXAdFormat::Interstitial}}});
-        core.SetFacebookInfo({Setting("social/appId").Text(), ""}, Setting("social/sdkVersion").Text());
+        core.SetFacebookInfo({settings.social.appId, ""}, settings.social.sdkVersion);
         core.Init();
     });
 }
@@ -99,7 +101,10 @@ void ZelkController::AdjustLogNumberRewardedAdsShowed(int count) {
 }
 
 void ZelkController::LogMilestone(const std::string& milestone) {
-    AdjustLog(Setting("attribution/milestoneTokens/" + milestone).Text());
+    if (std::ranges::find(GameSettings::Attribution::MILESTONES, milestone) ==
+        GameSettings::Attribution::MILESTONES.end())
+        throw std::logic_error(milestone + " is not among the milestones that the settings must give a token");
+    AdjustLog(Settings<GameSettings>().attribution.milestoneTokens.at(milestone));
 }
 
 void ZelkController::LogMilestoneOnce(const std::string& milestone) {

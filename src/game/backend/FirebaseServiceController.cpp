@@ -1,6 +1,7 @@
 #include "game/backend/FirebaseServiceController.h"
 
 #include "engine/assets/DataFolder.h"
+#include "game/core/GameSettings.h"
 #include "game/core/RemoteDocument.h"
 #include "game/core/ServiceWait.h"
 
@@ -43,7 +44,7 @@ void FirebaseServiceController::InitializeFirebase() {
     firebaseAuth = &Backend().Auth();
     firebaseUser = firebaseAuth->CurrentUser();
     storage = &Backend().Storage();
-    storageReference = &storage->Bucket(Setting("backend/bucket").Text());
+    storageReference = &storage->Bucket(Settings<GameSettings>().backend.bucket);
 }
 
 void FirebaseServiceController::FetchDataAsync() {

@@ -1,6 +1,7 @@
 #include "engine/assets/DataFolder.h"
 #include "game/backend/FirebaseServiceController.h"
 #include "game/core/DataController.h"
+#include "game/core/GameSettings.h"
 #include "game/core/ServiceWait.h"
 #include "game/core/Utilities.h"
 #include "platform/AccountProviders.h"
@@ -47,8 +48,9 @@ void FirebaseServiceController::Tick() {
 
 void FirebaseServiceController::SignInWithGoogle(Callback onComplete) {
     if (!DATA->RequireInternet()) return;
-    Accounts().Google().Configure(
-        {.webClientId = Setting("backend/googleWebClientId").Text(), .requestEmail = true, .requestIdToken = true});
+    Accounts().Google().Configure({.webClientId = Settings<GameSettings>().backend.googleWebClientId,
+                                   .requestEmail = true,
+                                   .requestIdToken = true});
     isGoogleConfigured = true;
     ShowBusy(true);
     const ChooserWait<std::string> wait(

@@ -1,6 +1,5 @@
 #include "game/core/Loading.h"
-
-#include "engine/assets/DataFolder.h"
+#include "zelk/core/Utilities.h"
 
 namespace game {
 namespace {
@@ -14,7 +13,7 @@ void Loading::Describe(Fields& fields) {
 }
 
 void Loading::BeginLoading() {
-    versionText->SetParameter("x", Setting("appVersion").Text());
+    versionText->SetParameter("x", zelk::Utilities::Utils::GetAppVersion());
     LoadScene("Game");
     StartRoutine(SetLoadingText(DOT_SECONDS));
 }

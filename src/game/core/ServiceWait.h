@@ -2,8 +2,8 @@
 #pragma once
 
 #include "engine/assets/DataFolder.h"
-#include "engine/assets/Fields.h"
 #include "engine/scene/Component.h"
+#include "game/core/GameSettings.h"
 #include "platform/Outcome.h"
 
 #include <memory>
@@ -18,7 +18,7 @@ template <class... Result>
 platform::Completion<Result...> WithinTimeout(engine::Component& host,
                                               std::type_identity_t<platform::Completion<Result...>> answer) {
     const auto pending = std::make_shared<platform::Completion<Result...>>(std::move(answer));
-    host.AfterRealtime(engine::Read<float>(engine::Setting("backend/answerTimeout")), [pending] {
+    host.AfterRealtime(engine::Settings<GameSettings>().backend.answerTimeout, [pending] {
         if (const auto late = std::exchange(*pending, {})) late(platform::Outcome::Failure("timed out"), Result{}...);
     });
     return [pending](const platform::Outcome& outcome, const Result&... result) {

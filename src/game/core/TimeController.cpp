@@ -3,6 +3,7 @@
 #include "engine/assets/DataFolder.h"
 #include "game/battle/BattleController.h"
 #include "game/core/DataController.h"
+#include "game/core/GameSettings.h"
 #include "platform/Clock.h"
 #include "platform/Http.h"
 
@@ -53,7 +54,7 @@ void TimeController::ReleasePause(const Component& holder) {
 }
 
 void TimeController::GetRealDateTimeFromAPI() {
-    const auto host = Read<std::string>(Setting("worldTimeHost"));
+    const std::string& host = Settings<GameSettings>().worldTimeHost;
     if (host.empty()) return;
     LogInfo("getting real datetime...");
     Platform().http->Send({.url = host + std::string(API_PATH), .timeout = REQUEST_TIMEOUT},

@@ -3,6 +3,7 @@
 #include "engine/assets/DataFolder.h"
 #include "engine/ui/TextInput.h"
 #include "game/core/DataController.h"
+#include "game/core/GameSettings.h"
 #include "game/core/Utilities.h"
 #include "game/ui/UIController.h"
 #include "platform/Device.h"
@@ -21,7 +22,7 @@ void GiftCodePopup::OnConfirm() {
     if (IsClosing()) return;
     std::string code = giftCodeInputField->GetText();
     for (char& letter : code) letter = char(std::tolower(static_cast<unsigned char>(letter)));
-    if (code == Setting("serviceCode").Text()) Utilities::CopyToClipboard(Platform().device->Info().uniqueId);
+    if (code == Settings<GameSettings>().serviceCode) Utilities::CopyToClipboard(Platform().device->Info().uniqueId);
     UIC->ShowNotificationBar(Enter(code));
 }
 

@@ -4,6 +4,7 @@
 #include "game/account/AccountPopups.h"
 #include "game/backend/FirebaseServiceController.h"
 #include "game/core/DataController.h"
+#include "game/core/GameSettings.h"
 #include "game/core/Utilities.h"
 #include "game/mail/GiftCodePopup.h"
 #include "game/menu/CheatPopup.h"
@@ -17,8 +18,8 @@ namespace {
 
 constexpr std::size_t UID_CHARACTERS_SHOWN = 15;
 
-void OpenLink(std::string_view setting) {
-    if (DATA->RequireInternet()) Platform().device->OpenLink(Setting(setting).Text());
+void OpenLink(const std::string& link) {
+    if (DATA->RequireInternet()) Platform().device->OpenLink(link);
 }
 
 } // namespace
@@ -78,7 +79,7 @@ void SettingPopup::CopyUidText() {
 }
 
 void SettingPopup::OnOpenPrivacyPolicyURL() {
-    OpenLink("links/policyURL");
+    OpenLink(Settings<GameSettings>().links.policyURL);
 }
 
 void SettingPopup::ShowCheatPopup() {
@@ -90,7 +91,7 @@ void SettingPopup::ShowGiftCodePopup() {
 }
 
 void SettingPopup::OnOpenCommunityURL() {
-    OpenLink("links/communityURL");
+    OpenLink(Settings<GameSettings>().links.communityURL);
 }
 
 void SettingPopup::SaveData() {

@@ -2,6 +2,7 @@
 
 #include "engine/assets/DataFolder.h"
 #include "game/core/DataController.h"
+#include "game/core/GameSettings.h"
 #include "game/core/Utilities.h"
 #include "game/items/Resource.h"
 
@@ -67,7 +68,7 @@ Routine AppRatingPopup::Rate(int starId) {
 }
 
 void AppRatingPopup::DirectlyOpen() {
-    Utilities::OpenStorePage(Setting("storeId").Text());
+    Utilities::OpenStorePage(Settings<GameSettings>().storeId);
 }
 
 } // namespace game

@@ -1,8 +1,8 @@
 #include "game/notices/BlockingPopups.h"
 
 #include "engine/App.h"
-#include "engine/assets/DataFolder.h"
 #include "game/core/Utilities.h"
+#include "zelk/core/Utilities.h"
 
 namespace game {
 
@@ -13,7 +13,7 @@ void UpdatePopup::Describe(Fields& fields) {
 }
 
 void UpdatePopup::OnUpdate() {
-    Utilities::OpenStorePage(Setting("packageName").Text());
+    Utilities::OpenStorePage(zelk::Utilities::Utils::GetPackageName());
 }
 
 void UpdatePopup::OnCancel() {

@@ -1,6 +1,5 @@
 #include "game/notices/InAppUpdateController.h"
 
-#include "engine/assets/DataFolder.h"
 #include "game/backend/FirebaseServiceController.h"
 #include "game/core/RemoteDocument.h"
 #include "game/core/Utilities.h"
@@ -9,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "zelk/core/Utilities.h"
 #include <ranges>
 
 namespace game {
@@ -41,7 +41,7 @@ void InAppUpdateController::Start() {
 void InAppUpdateController::CheckForUpdate() {
     LoadDocument(UPDATE_KEY, FIREBASE_SERVICE->GetAppUpdateInfor(),
                  [this](const Json& document) { appUpdateInfo = ReadAppUpdateInfo(document); });
-    if (appUpdateInfo.force && HasNewerVersion(appUpdateInfo.configVersion, Setting("appVersion").Text()))
+    if (appUpdateInfo.force && HasNewerVersion(appUpdateInfo.configVersion, zelk::Utilities::Utils::GetAppVersion()))
         ShowAppUpdatePopup();
 }
 

@@ -1,8 +1,8 @@
 #include "game/notices/NewVersionPopup.h"
 
-#include "engine/assets/DataFolder.h"
 #include "engine/ui/ScrollView.h"
 #include "platform/Device.h"
+#include "zelk/core/Utilities.h"
 
 namespace game {
 
@@ -26,7 +26,7 @@ void NewVersionPopup::Describe(Fields& fields) {
 }
 
 void NewVersionPopup::OnActivated() {
-    versionText->SetParameter("x", Setting("appVersion").Text());
+    versionText->SetParameter("x", zelk::Utilities::Utils::GetAppVersion());
     // The list stands still while the panel grows. The view itself stays on, since it also clips.
     scrollRect->vertical = false;
     AfterRealtime(OPEN_SECONDS, [this] { scrollRect->vertical = true; });

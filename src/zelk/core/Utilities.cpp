@@ -1,24 +1,22 @@
 #include "zelk/core/Utilities.h"
 
 #include "engine/assets/DataFolder.h"
+#include "engine/assets/Fields.h"
 #include "platform/Device.h"
 
 namespace zelk::Utilities {
-namespace {
 
-/// Read once, since every request names the package.
-struct AppIdentity {
-    std::string packageName = engine::Setting("packageName").Text();
-    std::string version = engine::Setting("appVersion").Text();
-};
-
-} // namespace
+void AppIdentity::Describe(engine::Fields& fields) {
+    fields.Required(NAMED(appVersion, packageName));
+    fields.Check(!appVersion.empty(), "appVersion", "expected a version such as 1.0.0");
+    fields.Check(!packageName.empty(), "packageName", "expected a name such as com.example.game");
+}
 
 const std::string& Utils::GetPackageName() {
-    return engine::AppLocal<AppIdentity>().packageName;
+    return engine::Settings<AppIdentity>().packageName;
 }
 const std::string& Utils::GetAppVersion() {
-    return engine::AppLocal<AppIdentity>().version;
+    return engine::Settings<AppIdentity>().appVersion;
 }
 std::string Utils::GetKeyhash() {
     return engine::Platform().device->Info().signingDigest;

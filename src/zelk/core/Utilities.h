@@ -4,7 +4,19 @@
 #include <string>
 #include <string_view>
 
+namespace engine {
+class Fields;
+}
+
 namespace zelk::Utilities {
+
+/// The keys at the top of the settings that name this build of the app.
+struct AppIdentity {
+    void Describe(engine::Fields& fields);
+
+    std::string appVersion;
+    std::string packageName;
+};
 
 class Utils {
 public:

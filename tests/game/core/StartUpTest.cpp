@@ -1,5 +1,7 @@
 #include "support/GameTest.h"
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <functional>
 #include <regex>
@@ -122,7 +124,7 @@ TEST_F(StartUpTest, BrokenDataStopsTheStartAndNamesItsFile) {
          [](const fs::path&, const fs::path& profile) {
              Write(profile / "settings.yaml", "standIns:\n  ads:\n    display: maybe\n");
          },
-         {"settings.yaml:3", "display", "true or false"}},
+         {"settings.yaml:3", "display", "false, true", "maybe"}},
         {"a setting that is not a finite number",
          [](const fs::path&, const fs::path& profile) {
              Write(profile / "settings.yaml", "standIns:\n  ads:\n    revenue: nan\n");
@@ -150,6 +152,75 @@ TEST_F(StartUpTest, BrokenDataStopsTheStartAndNamesItsFile) {
              Write(profile / "settings.yaml", text + "  latency: 0.2\n");
          },
          {"the profile's settings.yaml", "KB"}},
+        {"settings that are a pipe, which no one writes",
+         [](const fs::path&, const fs::path& profile) {
+             ASSERT_EQ(mkfifo((profile / "settings.yaml").c_str(), 0600), 0);
+         },
+         {"the profile's settings.yaml: a pipe"}},
+        {"settings that lead to a device without end",
+         [](const fs::path&, const fs::path& profile) { fs::create_symlink("/dev/zero", profile / "settings.yaml"); },
+         {"the profile's settings.yaml: a device"}},
+        {"settings that are a folder",
+         [](const fs::path&, const fs::path& profile) { fs::create_directory(profile / "settings.yaml"); },
+         {"the profile's settings.yaml: a folder"}},
+        {"settings that lead to themselves",
+         [](const fs::path&, const fs::path& profile) {
+             fs::create_symlink("settings.yaml", profile / "settings.yaml");
+         },
+         {"the profile's settings.yaml: a link that leads back to itself"}},
+        {"an answer that is none of ok, fail and cancel, read at the first sign-in",
+         [](const fs::path&, const fs::path& profile) {
+             Write(profile / "settings.yaml", "standIns:\n  backend:\n    signIn: maybe\n");
+         },
+         {"the profile's settings.yaml:3: signIn", "ok, fail, cancel"}},
+        {"a number beyond the float that reads it at the first ad",
+         [](const fs::path&, const fs::path& profile) {
+             Write(profile / "settings.yaml", "standIns: {ads: {seconds: 1e39}}\n");
+         },
+         {"the profile's settings.yaml:1: seconds", "number"}},
+        {"a timeout of 0",
+         [](const fs::path&, const fs::path& profile) {
+             Write(profile / "settings.yaml", "backend:\n  answerTimeout: 0\n");
+         },
+         {"the profile's settings.yaml:2: answerTimeout", "1 to 3600 seconds"}},
+        {"a timeout below 0",
+         [](const fs::path&, const fs::path& profile) {
+             Write(profile / "settings.yaml", "backend: {answerTimeout: -30}\n");
+         },
+         {"the profile's settings.yaml:1: answerTimeout", "1 to 3600 seconds"}},
+        {"the SDK's request timeout of 0",
+         [](const fs::path&, const fs::path& profile) {
+             Write(profile / "settings.yaml", "ZelkSettings: {requestTimeOut: 0}\n");
+         },
+         {"the profile's settings.yaml:1: requestTimeOut", "1 to 600 seconds"}},
+        {"a latency below 0",
+         [](const fs::path&, const fs::path& profile) {
+             Write(profile / "settings.yaml", "standIns: {latency: -1}\n");
+         },
+         {"the profile's settings.yaml:1: latency", "0 to 604800 seconds"}},
+        {"an answer in the shipped settings that is none of ok, fail and cancel",
+         [](const fs::path& data, const fs::path&) {
+             const fs::path file = data / "settings.yaml";
+             Write(file, std::regex_replace(Read(file), std::regex("upload: ok"), "upload: later"));
+         },
+         {"settings.yaml:", ": upload", "ok, fail, cancel"}},
+        {"a shipped setting that no code describes",
+         [](const fs::path& data, const fs::path&) {
+             const fs::path file = data / "settings.yaml";
+             Write(file, Read(file) + "unread: 1\n");
+         },
+         {"settings.yaml:", "unread", "unknown key"}},
+        {"a milestone's token, which the game reports three battles in",
+         [](const fs::path& data, const fs::path&) {
+             const fs::path file = data / "settings.yaml";
+             Write(file, std::regex_replace(Read(file), std::regex("\n    Start_Level_0_6: eon003"), ""));
+         },
+         {"settings.yaml:", "milestoneTokens", "Start_Level_0_6"}},
+        {"nothing but English, which the texts have among others",
+         [](const fs::path&, const fs::path& profile) {
+             Write(profile / "settings.yaml", "languages:\n  - {code: en, name: English}\n");
+         },
+         {}},
         {"the fallback of a remote key read at once, which does not parse",
          [](const fs::path& data, const fs::path&) { Write(data / "remote/dungeon_1_enemy_wave_data.json", "{"); },
          {"remote/dungeon_1_enemy_wave_data.json"}},
