@@ -1,11 +1,13 @@
 #include "standins/StandInAttribution.h"
 
+#include "engine/AppLocal.h"
 #include "platform/Device.h"
 #include "standins/Answers.h"
 
 #include <nlohmann/json.hpp>
 
 namespace standins {
+
 void StandInAttribution::GetAdvertisingId(std::function<void(const std::string&)> onAnswer) {
     const platform::Device& device = *engine::Platform().device;
     AnswerLater(std::bind_front(std::move(onAnswer), device.Md5("advertising " + device.Info().uniqueId)));
