@@ -122,11 +122,11 @@ TEST_F(EventsTest, OneSendTakesOnlyTheBatchesThatWereWaiting) {
 TEST_F(EventsTest, AServerThatHangsHoldsUpNeitherLoggingNorQuitting) {
     Launch("{requestTimeOut: 4}");
     Play(2);
-    Answer(BATCH, {.delay = 60s});
-    Answer(SESSION_TIME, {.delay = 60s});
-    const auto start = std::chrono::steady_clock::now();
+    Answer(BATCH, {.delay = 1h});
+    Answer(SESSION_TIME, {.delay = 1h});
     LogEvents(500);
-    while (network.running < 8 && std::chrono::steady_clock::now() - start < 5s) std::this_thread::yield();
+    // Far longer than eight senders take to start, so that no load on the machine runs it out.
+    ASSERT_TRUE(server.WaitFor(BATCH, 8, 60s));
     app.reset();
     EXPECT_LT(network.fetches, 50) << "quitting waited for every batch to time out";
     EXPECT_EQ(network.mostRunning, 8);

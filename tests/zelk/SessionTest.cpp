@@ -178,7 +178,7 @@ TEST_F(SessionTest, EveryRequestEndsInOneResultOrOneReport) {
         {{.body = "throw"}, "500 thrown"},
         {{.status = 404, .body = R"({"Message": "gone"})"}, "404 gone"},
         {{.status = 503}, "503 HTTP 503"},
-        {{.delay = 3s}, "502 Connection Error"},
+        {{.delay = 1h}, "502 Connection Error"},
         {{.status = 401}, "401 Unauthorized"},
         {{.status = 600, .body = R"({"Message": "back soon"})"}, "600 back soon"},
         {{}, "403 Zelk is not Init"},

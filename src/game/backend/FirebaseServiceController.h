@@ -6,8 +6,6 @@
 #include "game/core/Singleton.h"
 #include "platform/HostedBackend.h"
 
-#include <deque>
-
 namespace platform {
 class AppleAuthManager;
 }
@@ -85,10 +83,16 @@ private:
 
     void PrepareAccountProviders();
     void Tick() override;
-    /// One backend sign-in is asked at a time, so that an answer that comes after the player was told of a failure
-    /// can neither undo a newer sign-in nor follow it.
-    void SendNextSignIn();
-    /// Signs out a user whose sign-in the player was told had failed.
+    /// Whether the game takes a backend sign-in's outcome, given by the timeout at the latest.
+    using TakeSignIn = std::function<bool(const platform::Outcome&, const platform::BackendUser&)>;
+    /// Asks the backend at once, whatever earlier sign-in has not answered yet. `take` hears how it went by the
+    /// timeout. `number` places the sign-in in the order asked: one numbered below the sign-in that the game holds
+    /// has failed, however soon it answers. A success that the game does not take, or that answers later, is tidied
+    /// away.
+    void AskBackendSignIn(std::uint64_t number, const platform::Credential& credential, TakeSignIn take);
+    /// The backend has signed in a user whose sign-in the player was told had failed. It is signed out, and an
+    /// account that the game holds from a sign-in of this run signs in again, so that a late answer never undoes a
+    /// newer sign-in.
     void DropLateSignIn(const platform::BackendUser& user);
 
     void StartNewSave();
@@ -107,8 +111,13 @@ private:
 
     platform::AppleAuthManager* appleAuthManager = nullptr; ///< Null where the platform does not support it.
     bool isGoogleConfigured = false;
-    bool isSignInGoing = false; ///< A backend sign-in has been asked and has not answered, however late it is.
-    std::deque<std::function<bool()>> signInsWaiting; ///< Each asks the backend, unless it is too late: then false.
+    /// The backend sign-in, of this run, that gave `firebaseUser`.
+    struct HeldSignIn {
+        std::uint64_t number; ///< In the order asked: a sign-in numbered below it is late.
+        platform::Credential credential;
+    };
+    std::optional<HeldSignIn> held;
+    std::uint64_t signInsAsked = 0;
     Pref<std::int64_t> numberOfSignedIn{"Number_Of_Signed_In"};
 };
 

@@ -113,49 +113,64 @@ void FirebaseServiceController::SignInFirebaseAuth(const platform::Credential& c
         if (onSignInComplete) onSignInComplete();
     };
     if (!firebaseAuth) return onEnd(Outcome::Failure("the backend has not started"), {});
-    // The player hears how it went by the timeout. An answer after that is only tidied away.
-    const auto told = std::make_shared<bool>(false);
-    const auto tell = WithinTimeout<platform::BackendUser>(
-        *this, Guard(this, [told, onEnd](const Outcome& outcome, const platform::BackendUser& user) {
-            *told = true;
-            onEnd(outcome, user);
-        }));
-    const auto onAnswer = [this, told, tell](const Outcome& outcome, const platform::BackendUser& user) {
-        isSignInGoing = false;
-        if (!*told)
-            tell(outcome, user);
-        else if (outcome.Succeeded())
-            DropLateSignIn(user);
-        SendNextSignIn();
-    };
-    signInsWaiting.push_back([this, credential, told, onAnswer] {
-        if (*told) return false; // The player was told that it failed before its turn came.
-        firebaseAuth->SignIn(credential, Guard(this, onAnswer));
+    const std::uint64_t number = ++signInsAsked;
+    AskBackendSignIn(number, credential, [this, number, credential, onEnd](const Outcome& outcome, const auto& user) {
+        if (outcome.Succeeded()) held = HeldSignIn{number, credential};
+        onEnd(outcome, user);
         return true;
     });
-    SendNextSignIn();
 }
 
-void FirebaseServiceController::SendNextSignIn() {
-    while (!isSignInGoing && !signInsWaiting.empty()) {
-        const std::function<bool()> send = std::move(signInsWaiting.front());
-        signInsWaiting.pop_front();
-        isSignInGoing = send();
-    }
+void FirebaseServiceController::AskBackendSignIn(std::uint64_t number, const platform::Credential& credential,
+                                                 TakeSignIn take) {
+    struct Answered {
+        bool told = false;  ///< The timeout or the answer has been given to `take`.
+        bool taken = false; ///< The game holds the user that the backend signed in.
+    };
+    const auto answered = std::make_shared<Answered>();
+    const auto inTime = WithinTimeout<platform::BackendUser>(
+        *this, Guard(this, [answered, take](const Outcome& outcome, const platform::BackendUser& user) {
+            answered->told = true;
+            answered->taken = take(outcome, user) && outcome.Succeeded();
+        }));
+    const auto onAnswer = [this, number, answered, inTime](const Outcome& outcome, const platform::BackendUser& user) {
+        // A sign-in asked before the one that the game holds has lost, however soon it answers.
+        const bool overtaken = held && held->number > number;
+        if (!answered->told) inTime(overtaken ? Outcome::Failure("a newer sign-in answered first") : outcome, user);
+        if (outcome.Succeeded() && !answered->taken) DropLateSignIn(user);
+    };
+    firebaseAuth->SignIn(credential, Guard(this, onAnswer));
 }
 
 void FirebaseServiceController::DropLateSignIn(const platform::BackendUser& user) {
     // Signed in again as the one that the game already holds, the backend holds nobody new.
     if (firebaseUser && firebaseUser->userId == user.userId) return;
-    LogWarning("A sign-in that had timed out answered late, and was signed out");
     firebaseAuth->SignOut();
-    firebaseUser.reset();
+    if (!held || !firebaseUser) {
+        LogWarning("A sign-in that the game had given up on answered, and was signed out");
+        held.reset();
+        firebaseUser.reset();
+        return;
+    }
+    LogWarning("A sign-in that the game had given up on answered, and the account that the game holds signs in again");
+    const HeldSignIn again = *held;
+    const auto take = [this, again, userId = firebaseUser->userId](const Outcome& outcome, const auto& user) {
+        // Once the player has signed out or in anew, what this brings back is late.
+        if (!held || held->number != again.number) return false;
+        if (outcome.Succeeded() && user.userId == userId) return true;
+        LogWarning("The account could not sign in again: {}", outcome.Succeeded() ? "another user" : outcome.error);
+        held.reset();
+        firebaseUser.reset();
+        return false;
+    };
+    AskBackendSignIn(again.number, again.credential, take);
 }
 
 void FirebaseServiceController::SignOut(Callback onComplete) {
     if (!DATA->RequireInternet() || !firebaseAuth) return;
     firebaseAuth->SignOut();
     firebaseUser.reset();
+    held.reset();
     if (isGoogleConfigured) Accounts().Google().SignOut();
     if (Accounts().Facebook().IsLoggedIn()) Accounts().Facebook().LogOut();
     if (onComplete) onComplete();

@@ -110,16 +110,17 @@ void ZelkCoreBase::FinishSending() {
     using std::chrono::steady_clock;
     const auto deadline = steady_clock::now() + std::chrono::seconds(requestTimeOut);
     session.SetDeadline(deadline);
+    senders.SetDeadline(deadline);
     while (reportsInFlight > 0 && steady_clock::now() < deadline) {
         http->Poll();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    senders.Stop(deadline);
+    senders.Stop();
 }
 
 void ZelkCoreBase::OnDestroyed() {
     session.SetDeadline(std::chrono::steady_clock::now());
-    senders.Stop({});
+    senders.Stop();
 }
 
 void ZelkCoreBase::OnPause() {

@@ -42,6 +42,14 @@ protected:
         EXPECT_EQ(POPUP->Top(), nullptr);
     }
 
+    /// The game and the backend agree on who is signed in; "" is nobody.
+    static std::string SignedIn() {
+        const std::optional<std::string> backendUser = Platform().files->Read("backend/current_user");
+        EXPECT_EQ(FIREBASE_SERVICE->IsSignedIn(), backendUser.has_value());
+        EXPECT_EQ(FIREBASE_SERVICE->UserId(), backendUser.value_or(""));
+        return backendUser.value_or("");
+    }
+
     std::optional<std::string> CloudFile() const { return Platform().files->Read(path); }
     static auto HoldsGems(const std::string& gems) {
         return Optional(ContainsRegex("\"Gems\",\\s*\"Value\": \"" + gems + '"'));
@@ -234,13 +242,6 @@ TEST_F(CloudSaveTest, ASignInThatAnswersAfterItsTimeoutChangesNothingThatThePlay
         FIREBASE_SERVICE->SignInFirebaseAuth({"google.com", account}, {});
         Configure("standIns: {latency: 0.1}");
     };
-    // The game and the backend agree on who is signed in; "" is nobody.
-    const auto signedIn = [] {
-        const std::optional<std::string> backendUser = Platform().files->Read("backend/current_user");
-        EXPECT_EQ(FIREBASE_SERVICE->IsSignedIn(), backendUser.has_value());
-        EXPECT_EQ(FIREBASE_SERVICE->UserId(), backendUser.value_or(""));
-        return backendUser.value_or("");
-    };
     Configure("standIns: {storage: {metadata: cancel}}");
     Start(1);
     const std::string player1 = path.substr(path.rfind('/') + 1);
@@ -252,14 +253,14 @@ TEST_F(CloudSaveTest, ASignInThatAnswersAfterItsTimeoutChangesNothingThatThePlay
         EXPECT_TRUE(signIns.Contains("Firebase Auth sign in failed: "));
         EXPECT_FALSE(IsShown("LoadingStatusCanvas"));
         Wait(10);
-        EXPECT_EQ(signedIn(), "");
+        EXPECT_EQ(SignedIn(), "");
         EXPECT_EQ(FIREBASE_SERVICE->NumberOfSignedIn(), 1);
         POPUP->ShowPopup(POPUP->settingPopup);
         Wait(1);
         EXPECT_TRUE(IsShown("SignInButton"));
         EXPECT_EQ(TextOf("UidText"), "UID: ...");
         Play("tap SignInButton\nwait 1\ntap GoogleButton\ntap FirstAccountButton\nwait 1");
-        EXPECT_EQ(signedIn(), player1);
+        EXPECT_EQ(SignedIn(), player1);
     }
     {
         SCOPED_TRACE("a second sign-in meanwhile");
@@ -269,7 +270,7 @@ TEST_F(CloudSaveTest, ASignInThatAnswersAfterItsTimeoutChangesNothingThatThePlay
         Wait(30.5);
         FIREBASE_SERVICE->SignInFirebaseAuth({"google.com", "player2"}, {});
         Wait(12);
-        EXPECT_THAT(signedIn(), AllOf(Not(IsEmpty()), Ne(player1)));
+        EXPECT_THAT(SignedIn(), AllOf(Not(IsEmpty()), Ne(player1)));
         EXPECT_FALSE(IsShown("LoadingStatusCanvas"));
     }
     {
@@ -278,7 +279,52 @@ TEST_F(CloudSaveTest, ASignInThatAnswersAfterItsTimeoutChangesNothingThatThePlay
         Wait(30.5);
         FIREBASE_SERVICE->SignOut({});
         Wait(12);
-        EXPECT_EQ(signedIn(), "");
+        EXPECT_EQ(SignedIn(), "");
+    }
+    {
+        SCOPED_TRACE("an older sign-in that answers in time, after a newer one");
+        Configure("standIns: {latency: 20}");
+        FIREBASE_SERVICE->SignInFirebaseAuth({"google.com", "player1"}, {});
+        Configure("standIns: {latency: 0.1}");
+        Wait(1);
+        FIREBASE_SERVICE->SignInFirebaseAuth({"google.com", "player2"}, {});
+        Wait(30);
+        EXPECT_THAT(SignedIn(), AllOf(Not(IsEmpty()), Ne(player1)));
+        EXPECT_FALSE(IsShown("LoadingStatusCanvas"));
+    }
+    {
+        SCOPED_TRACE("a newer sign-in that cannot sign in again after a late answer");
+        FIREBASE_SERVICE->SignOut({});
+        signInLate("player1");
+        Wait(30.5);
+        FIREBASE_SERVICE->SignInFirebaseAuth({"google.com", "player2"}, {});
+        Configure("standIns: {latency: 5}");
+        Wait(11);
+        Configure("standIns: {backend: {signIn: fail}}");
+        Wait(5);
+        EXPECT_EQ(SignedIn(), "");
+        EXPECT_TRUE(signIns.Contains("The account could not sign in again: "));
+    }
+}
+
+TEST_F(CloudSaveTest, ARetryAMinuteAfterASignInThatAnswersAnHourLateSignsIn) {
+    Configure("standIns: {storage: {metadata: cancel}}");
+    Start(1);
+    const std::string player1 = path.substr(path.rfind('/') + 1);
+    for (const std::string hanging : {"player1", "player2"}) {
+        SCOPED_TRACE("the hour-long sign-in is " + hanging + "'s");
+        FIREBASE_SERVICE->SignOut({});
+        POPUP->DisableAllPopup();
+        const std::int64_t signIns = FIREBASE_SERVICE->NumberOfSignedIn();
+        Configure("standIns: {latency: 3600}");
+        FIREBASE_SERVICE->SignInFirebaseAuth({"google.com", hanging}, {});
+        Configure("standIns: {latency: 0.1}");
+        Wait(60);
+        SignIn();
+        EXPECT_EQ(SignedIn(), player1);
+        Wait(3600);
+        EXPECT_EQ(SignedIn(), player1);
+        EXPECT_EQ(FIREBASE_SERVICE->NumberOfSignedIn(), signIns + 1);
     }
 }
 

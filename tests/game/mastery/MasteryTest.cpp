@@ -105,7 +105,10 @@ TEST_F(MasteryTest, AnUpgradeStartedWhileTheClockRanAheadTakesAtMostItsLengthOnc
         const std::string price = TextOf("CompleteUpgradeButton/ResourceAmountText");
         ASSERT_THAT(price, testing::MatchesRegex("[0-9]+"));
         EXPECT_LE(std::stoll(price), 30 * (length / 60 + 1));
+        // Away from the page no countdown of its own runs: what is left counts from the start that was read.
+        Play("tap BattleTab");
         Wait(double(length) + 1.5);
+        OpenPage();
         EXPECT_EQ(node.Level(), 1);
         EXPECT_FALSE(node.IsUpgrading());
         Restart(); // Past the panel that a feature node opens.

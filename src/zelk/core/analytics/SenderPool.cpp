@@ -20,12 +20,16 @@ bool SenderPool::IsIdle() const {
     return unfinished == 0;
 }
 
-void SenderPool::Stop(std::chrono::steady_clock::time_point deadline) {
+void SenderPool::SetDeadline(std::chrono::steady_clock::time_point value) {
+    const std::lock_guard lock(mutex);
+    deadline = value;
+}
+
+void SenderPool::Stop() {
     std::unique_lock lock(mutex);
-    workDone.wait_until(lock, deadline, [&] { return unfinished == 0; });
+    if (deadline) workDone.wait_until(lock, *deadline, [&] { return unfinished == 0; });
     stopped = true;
-    unfinished -= waiting.size();
-    waiting.clear();
+    DropWaiting();
     lock.unlock();
 
     workArrived.notify_all();
@@ -38,6 +42,11 @@ void SenderPool::Work() {
     while (true) {
         workArrived.wait(lock, [&] { return stopped || !waiting.empty(); });
         if (stopped) return;
+        // The main thread may wake late from its wait for the deadline; what it would drop is dropped here.
+        if (deadline && std::chrono::steady_clock::now() >= *deadline) {
+            DropWaiting();
+            continue;
+        }
         auto job = std::move(waiting.front());
         waiting.pop_front();
 
@@ -48,6 +57,12 @@ void SenderPool::Work() {
 
         if (--unfinished == 0) workDone.notify_all();
     }
+}
+
+void SenderPool::DropWaiting() {
+    unfinished -= waiting.size();
+    waiting.clear();
+    if (unfinished == 0) workDone.notify_all();
 }
 
 } // namespace zelk

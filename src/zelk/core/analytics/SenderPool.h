@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -16,18 +17,23 @@ class SenderPool {
 public:
     static constexpr std::size_t MAX_SENDERS = 8;
 
-    ~SenderPool() { Stop({}); }
+    ~SenderPool() { Stop(); }
 
     /// Main thread; never waits. Jobs start in order, and must not throw.
     void Run(std::function<void()> job);
     /// Whether no job is running or waiting.
     bool IsIdle() const;
-    /// Main thread. Lets waiting jobs start until `deadline`, drops the rest, and waits for those that are running.
-    /// Later jobs are dropped too.
-    void Stop(std::chrono::steady_clock::time_point deadline);
+    /// Main thread: the app is quitting. No job starts after `deadline`, however soon a sender is free: one that is
+    /// still waiting then is dropped, and so is every later one.
+    void SetDeadline(std::chrono::steady_clock::time_point deadline);
+    /// Main thread. Lets waiting jobs start until the deadline (with none, drops them at once), drops the rest, and
+    /// waits for those that are running. Later jobs are dropped too.
+    void Stop();
 
 private:
     void Work();
+    /// With the lock held.
+    void DropWaiting();
 
     mutable std::mutex mutex;
     std::condition_variable workArrived;
@@ -35,6 +41,7 @@ private:
     std::deque<std::function<void()>> waiting;
     std::size_t unfinished = 0; ///< Jobs waiting or running.
     bool stopped = false;
+    std::optional<std::chrono::steady_clock::time_point> deadline;
     std::vector<std::thread> senders; ///< Main thread only.
 };
 
