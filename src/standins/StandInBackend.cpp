@@ -1,7 +1,7 @@
 #include "standins/StandInBackend.h"
 
-#include "engine/time/DateTime.h"
 #include "engine/AppLocal.h"
+#include "engine/time/DateTime.h"
 #include "platform/Device.h"
 #include "standins/Answers.h"
 
