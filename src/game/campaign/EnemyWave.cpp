@@ -19,7 +19,9 @@ EnemyWave::EnemyWave(const Json& numbers) {
 }
 
 void EnemyWave::Describe(Fields& fields) {
-    fields.Required(NAMED(characterId, numberSpawn, delayTime));
+    fields.AtLeast(0).Required(NAMED(characterId));
+    fields.Within(0, LARGEST_WAVE).Required(NAMED(numberSpawn));
+    fields.Within(0, LONGEST_DELAY).Required(NAMED(delayTime));
 }
 
 std::vector<EnemyWave> ReadWaves(const Json& list, std::size_t enemyKinds) {

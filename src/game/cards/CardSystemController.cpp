@@ -8,12 +8,15 @@
 namespace game {
 
 void CardsFollowTier::Describe(Fields& fields) {
-    fields.Required(NAMED(unlockCondition, probability, sprite, localizedString, cardObjectTemplate, vfx, sfx, cards));
+    fields.Required(NAMED(unlockCondition, sprite, localizedString, cardObjectTemplate, vfx, sfx, cards));
+    fields.AtLeast(0).Required(NAMED(probability));
+    fields.Check(cards.empty() == false, "cards", "at least one is needed");
     fields.Optional(NAMED(haveSummonInsurance));
 }
 
 void CardTierInfor::Describe(Fields& fields) {
-    fields.Required(NAMED(tierSprite, tierColor, tierLocalizedString, probabilityPerLevels, cardsFollowTiers));
+    fields.Required(NAMED(tierSprite, tierColor, tierLocalizedString, cardsFollowTiers));
+    fields.AtLeast(0).Required(NAMED(probabilityPerLevels));
 }
 
 bool CardTierInfor::IsInsured() const {
@@ -22,7 +25,8 @@ bool CardTierInfor::IsInsured() const {
 }
 
 void CardSystemController::Describe(Fields& fields) {
-    fields.Required(NAMED(cardTierInfors, cardsRequiredPerSummonLevels, maxSummonInsuranceAmount));
+    fields.Required(NAMED(cardTierInfors));
+    fields.AtLeast(0).Required(NAMED(cardsRequiredPerSummonLevels, maxSummonInsuranceAmount));
     fields.Check(!cardTierInfors.empty(), "cardTierInfors", "at least one is needed");
     fields.Check(!cardsRequiredPerSummonLevels.empty(), "cardsRequiredPerSummonLevels", "at least one is needed");
     for (const CardTierInfor* tier : cardTierInfors) {

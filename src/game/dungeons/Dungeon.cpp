@@ -19,7 +19,8 @@ constexpr std::int64_t MOST_FLYING_KEYS = 15;
 
 void DungeonKey::Describe(Fields& fields) {
     Item::Describe(fields);
-    fields.Required(NAMED(dungeonId, dailyAmount));
+    fields.Required(NAMED(dungeonId));
+    fields.AtLeast(0).Required(NAMED(dailyAmount));
 }
 
 Pref<std::int64_t> DungeonKey::Refilled() const {

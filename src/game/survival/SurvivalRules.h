@@ -50,7 +50,10 @@ public:
 };
 
 struct PreBattleUpgradeLevelInfor {
-    void Describe(Fields& fields) { fields.Required(NAMED(value, costToUpgrade)); }
+    void Describe(Fields& fields) {
+        fields.Required(NAMED(value));
+        fields.AtLeast(0).Required(NAMED(costToUpgrade));
+    }
 
     float value = 0;
     std::int64_t costToUpgrade = 0; ///< Of reaching this level.
