@@ -53,6 +53,7 @@ Asset& detail::LoadAsset(const Data& reference) {
     if (!dynamic_cast<Asset*>(object.get())) typeName.Fail("no asset class named " + typeName.text);
     // Known before its fields are read, so assets may refer to each other.
     loaded.asset.reset(static_cast<Asset*>(object.release()));
+    loaded.asset->source = &loaded.entry;
     Fields::Bind(*loaded.asset, loaded.entry, nullptr);
     return *loaded.asset;
 }

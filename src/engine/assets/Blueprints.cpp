@@ -141,6 +141,25 @@ Node& detail::LoadPrototype(std::string_view name) {
     return LoadPrototype(Data::Parse(std::string(name), std::string(name)));
 }
 
+namespace {
+std::vector<std::pair<std::string_view, void (*)(std::string_view)>>& NamedTemplates() {
+    static std::vector<std::pair<std::string_view, void (*)(std::string_view)>> named;
+    return named;
+}
+} // namespace
+
+void detail::AddNamedTemplate(std::string_view name, void (*load)(std::string_view)) {
+    NamedTemplates().emplace_back(name, load);
+}
+
+void LoadNamedTemplates() {
+    for (const auto& [name, load] : NamedTemplates()) {
+        if (!GameData().Exists(fmt::format("templates/{}.yaml", name)))
+            throw DataError(fmt::format("templates/{}.yaml: no such file, and the game makes a copy of it by name", name));
+        load(name);
+    }
+}
+
 void detail::ThrowNotATemplateOf(const std::type_info& type, std::string_view name) {
     throw DataError(fmt::format("templates/{}.yaml: the root has no {}", name, TypeName(type)));
 }

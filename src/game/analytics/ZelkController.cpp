@@ -13,8 +13,25 @@ namespace game {
 
 using zelk::ZelkAnalytics;
 
+namespace {
+/// Each has its token in attribution/milestoneTokens of the settings.
+constexpr std::array MILESTONES{"Start_Level_0_0", "Win_Level_0_1",    "Start_Level_0_6",
+                                "Start_Level_1_5", "Rewarded_Ads_5", "Rewarded_Ads_10"};
+} // namespace
+
 std::string LevelName(int group, int level) {
     return fmt::format("{}_{}", group, level);
+}
+
+void ZelkController::Describe(Fields& fields) {
+    SingletonPersistent::Describe(fields);
+    if (!fields.IsBinding()) return;
+    const Data& tokens = Setting("attribution/milestoneTokens");
+    for (const char* milestone : MILESTONES) {
+        const Data* token = tokens.Find(milestone);
+        if (!token) tokens.Fail(fmt::format("no token for the milestone {}", milestone));
+        token->Text();
+    }
 }
 
 void ZelkController::Init() {
@@ -99,6 +116,7 @@ void ZelkController::AdjustLogNumberRewardedAdsShowed(int count) {
 }
 
 void ZelkController::LogMilestone(const std::string& milestone) {
+    assert(std::ranges::find(MILESTONES, milestone) != MILESTONES.end());
     AdjustLog(Setting("attribution/milestoneTokens/" + milestone).Text());
 }
 

@@ -19,6 +19,8 @@ std::string LevelName(int group, int level);
 
 class ZelkController : public SingletonPersistent<ZelkController> {
 public:
+    /// Fails the load unless the settings give a token for each milestone.
+    void Describe(Fields& fields) override;
     /// Offline it waits for the network.
     void Init();
 

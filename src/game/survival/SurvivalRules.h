@@ -45,6 +45,8 @@ struct SurvivalEventEnemyWaveOfPhase {
 class SurvivalEventEnemyWaves : public Asset {
 public:
     void Describe(Fields& fields) override;
+    /// Fails the load at a wave whose characterId is no place in a list of `enemies`, which `list` holds.
+    void CheckEnemies(std::size_t enemies, const Data& list) const;
 
     std::vector<SurvivalEventEnemyWaveOfPhase> phases;
 };

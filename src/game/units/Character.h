@@ -54,7 +54,15 @@ public:
     void SetDestinationTarget(const Unit* target);
     void StopAllActions();
 
-    TrackEntry& SetAnimation(int trackIndex, std::string_view animationName, bool loop);
+    /// One of the animations that `skeletonAnimation` lists, which the load has found in the rig.
+    template <AnimationName name>
+    TrackEntry& SetAnimation(int trackIndex, bool loop) {
+        return skeletonAnimation.Play<name>(trackIndex, loop);
+    }
+    /// An animation that data names, which Describe has passed to Require: a weapon's or a skill's.
+    TrackEntry& SetAnimationNamed(int trackIndex, std::string_view animationName, bool loop) {
+        return skeletonAnimation.PlayNamed(trackIndex, animationName, loop);
+    }
     std::string_view GetPlayingAnimationName(int trackIndex) const {
         return skeletonAnimation->AnimationName(trackIndex);
     }
@@ -79,7 +87,7 @@ public:
     /// Field units: the most by which the figure and its bar are drawn above or below the feet, so that fighters who
     /// walk the same way are not drawn as one. Only the look moves; it is set anew in each life.
     float figureSpread = 0;
-    Puppet<"idle", "stun"> skeletonAnimation;
+    Puppet<"idle", "run", "stun"> skeletonAnimation;
     std::vector<Handle<Weapon>> weapons;
     std::vector<Handle<CharacterSkill>> skills;
     Template<Vfx> bloodVfxTemplate;
@@ -119,7 +127,10 @@ private:
     /// The one of the shortest range that reaches the target.
     Weapon* WeaponInReach() const;
     void AttackCompleteEvent(const TrackEntry& trackEntry);
-    void PlayLoop(std::string_view animationName);
+    template <AnimationName name>
+    void PlayLoop() {
+        if (!IsAnimationPlaying(0, name.View())) SetAnimation<name>(0, true);
+    }
     void StandAtEase();
     void SetUpSpeedAbility();
     void SetUpMoveSpeedAbility();
