@@ -23,6 +23,7 @@ const Data& EntryOf(const Data& reference) {
     const std::string& name = reference.Text();
     const std::size_t slash = name.rfind('/');
     const Data* file = GameData().FindYaml("assets/" + name.substr(0, slash) + ".yaml");
+    if (file) file->Entries(); // A file that is not a map is its own fault, not that of whoever names an asset in it.
     const Data* entry = file ? file->Find(name.substr(slash + 1)) : nullptr;
     if (!entry) reference.Fail("no asset named " + name);
     return *entry;

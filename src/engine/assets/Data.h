@@ -53,6 +53,8 @@ public:
     std::vector<Data> items; ///< Of a list or a map, in file order.
     std::shared_ptr<const std::string> file;
     int line = 0;
+    /// Of a node built from templates: their files, since a mistake of the node may be theirs.
+    std::string uses;
 };
 
 } // namespace engine

@@ -185,7 +185,7 @@ private:
             if constexpr (detail::Rangeable<T>())
                 if (range) CheckRange(*value, member, *range);
         } else if (required && !WireByName(key, member)) {
-            source.Fail("`" + std::string(key) + "` is missing");
+            source.Fail("`" + std::string(key) + "` is missing" + Lack(key, member));
         }
     }
 
@@ -200,6 +200,16 @@ private:
     template <class T>
     bool WireByName(std::string_view, T&) const {
         return false;
+    }
+    /// Why a handle could not be wired by name, when a node of that name is there.
+    template <class T>
+    std::string Lack(std::string_view key, Handle<T>&) const {
+        const Node* named = NodeNamedAfter(key);
+        return named ? fmt::format(", and the node {} has no {}", named->Path(), TypeName(typeid(T))) : "";
+    }
+    template <class T>
+    std::string Lack(std::string_view, T&) const {
+        return "";
     }
 
     Node* NodeNamedAfter(std::string_view key) const;

@@ -29,11 +29,21 @@ void CardSystemController::Describe(Fields& fields) {
     fields.AtLeast(0).Required(NAMED(cardsRequiredPerSummonLevels, maxSummonInsuranceAmount));
     fields.Check(!cardTierInfors.empty(), "cardTierInfors", "at least one is needed");
     fields.Check(!cardsRequiredPerSummonLevels.empty(), "cardsRequiredPerSummonLevels", "at least one is needed");
+    if (!fields.IsBinding()) return;
+    // Each tier is checked in its own file, and the message says where the number that it must match comes from.
+    const Data& levels = fields.Source().At("cardsRequiredPerSummonLevels");
     for (const CardTierInfor* tier : cardTierInfors) {
-        fields.Check(tier->probabilityPerLevels.size() == cardsRequiredPerSummonLevels.size(), "cardTierInfors",
-                     "each needs a probability for each summon level");
-        fields.Check(tier->cardsFollowTiers.size() == cardTierInfors.front()->cardsFollowTiers.size(), "cardTierInfors",
-                     "all need the same groups");
+        if (tier->probabilityPerLevels.size() != cardsRequiredPerSummonLevels.size())
+            tier->Source().At("probabilityPerLevels")
+                .Fail(fmt::format("has {} chances, and needs one for each of the {} summon levels of {}:{}",
+                                  tier->probabilityPerLevels.size(), cardsRequiredPerSummonLevels.size(), *levels.file,
+                                  levels.line));
+        const CardTierInfor& first = *cardTierInfors.front();
+        if (tier->cardsFollowTiers.size() != first.cardsFollowTiers.size())
+            tier->Source().At("cardsFollowTiers")
+                .Fail(fmt::format("has {} groups, and {}:{} has {}: every tier needs the same groups",
+                                  tier->cardsFollowTiers.size(), *first.Source().file, first.Source().line,
+                                  first.cardsFollowTiers.size()));
     }
 }
 
