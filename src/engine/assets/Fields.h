@@ -282,7 +282,9 @@ void Fields::CheckRange(const Data& where, const T& member, const Range& range) 
     } else if constexpr (std::same_as<T, Vec2>) {
         for (const float number : {member.x, member.y}) CheckRange(where, number, range);
     } else if constexpr (requires { member.BoundedNumber(); }) {
-        CheckRange(where, member.BoundedNumber(), range);
+        // Written as {baseValue, ...}, perhaps through a parameter of another file, whose line is that of its number.
+        const Data* number = where.Find("baseValue");
+        CheckRange(number ? *number : where, member.BoundedNumber(), range);
     } else if constexpr (requires { member.has_value(); }) {
         if (member) CheckRange(where, *member, range);
     } else if constexpr (requires { member.begin()->second; }) {
