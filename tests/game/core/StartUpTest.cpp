@@ -337,5 +337,40 @@ TEST_F(StartUpTest, BrokenDataStopsTheStartAndNamesItsFile) {
     }
 }
 
+TEST_F(StartUpTest, APlaytestScriptIsNotBlamedForARefusedStart) {
+    const struct {
+        const char* name;
+        std::function<void(const fs::path& data)> breakIt;
+        const char* script;
+        std::string expected;
+    } cases[] = {
+        {"refused as the game starts",
+         [](const fs::path& data) { fs::remove(data / "templates/standins/rewarded_ad.yaml"); }, "wait 0",
+         "the game did not start: templates/standins/rewarded_ad.yaml"},
+        {"refused as the game's scene loads",
+         [](const fs::path& data) {
+             const fs::path file = data / "assets/survival_waves.yaml";
+             Write(file, std::regex_replace(Read(file), std::regex("characterId: 0"), "characterId: 99"));
+         },
+         "wait 5", "the game did not start: assets/survival_waves.yaml"},
+        {"a line that fails once the game is up", [](const fs::path&) {}, "wait 5\ntap Nowhere",
+         "line 2: tap Nowhere: Nowhere is not on the screen"},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(data.path);
+        fs::copy(shipped, data.path, fs::copy_options::recursive);
+        c.breakIt(data.path);
+        player.reset();
+        player.emplace(options);
+        std::string failure;
+        try {
+            Play(c.script);
+        } catch (const std::exception& error) {
+            failure = error.what();
+        }
+        EXPECT_THAT(failure, testing::StartsWith(c.expected)) << c.name;
+    }
+}
+
 } // namespace
 } // namespace game
