@@ -26,7 +26,6 @@ private:
     const Data* source = nullptr;
 };
 
-
 template <class T>
 T& LoadAsset(const Data& reference) {
     T* asset = dynamic_cast<T*>(&detail::LoadAsset(reference));

@@ -168,7 +168,8 @@ void detail::AddNamedTemplate(std::string_view name, void (*load)(std::string_vi
 void LoadNamedTemplates() {
     for (const auto& [name, load] : NamedTemplates()) {
         if (!GameData().Exists(fmt::format("templates/{}.yaml", name)))
-            throw DataError(fmt::format("templates/{}.yaml: no such file, and the game makes a copy of it by name", name));
+            throw DataError(
+                fmt::format("templates/{}.yaml: no such file, and the game makes a copy of it by name", name));
         load(name);
     }
 }

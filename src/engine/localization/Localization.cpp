@@ -23,9 +23,9 @@ void Term::Load(const Data& name) {
     if (!entry) name.Fail("no term named " + name.text);
     for (const Language& language : Locale().Languages()) {
         if (!entry->Find(language.code))
-            Locale().RefuseTerm(*entry, fmt::format("no text in {}, a language that the languages of {}:{} list",
-                                                    language.code, *Setting("languages").file,
-                                                    Setting("languages").line));
+            Locale().RefuseTerm(*entry,
+                                fmt::format("no text in {}, a language that the languages of {}:{} list", language.code,
+                                            *Setting("languages").file, Setting("languages").line));
         entry->At(language.code).Text();
     }
     if (entry->items.size() != Locale().Languages().size())

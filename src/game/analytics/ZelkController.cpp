@@ -15,7 +15,7 @@ using zelk::ZelkAnalytics;
 
 namespace {
 /// Each has its token in attribution/milestoneTokens of the settings.
-constexpr std::array MILESTONES{"Start_Level_0_0", "Win_Level_0_1",    "Start_Level_0_6",
+constexpr std::array MILESTONES{"Start_Level_0_0", "Win_Level_0_1",  "Start_Level_0_6",
                                 "Start_Level_1_5", "Rewarded_Ads_5", "Rewarded_Ads_10"};
 } // namespace
 

@@ -29,9 +29,8 @@ EnemyWaveOfTimeline Timeline::LoadCompressedWaves(const Json& document) const {
     if (ArrayOf(document).size() < ages.size()) throw std::runtime_error("it has too few battles");
     EnemyWaveOfTimeline table;
     for (const Age* age : ages)
-        table.ages.push_back(
-            {ReadWaves(document[age->id], age->enemies.size(), age->Source().At("enemies"),
-                       fmt::format("the battle of age {}", age->id))});
+        table.ages.push_back({ReadWaves(document[age->id], age->enemies.size(), age->Source().At("enemies"),
+                                        fmt::format("the battle of age {}", age->id))});
     return table;
 }
 

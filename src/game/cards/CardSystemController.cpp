@@ -34,13 +34,15 @@ void CardSystemController::Describe(Fields& fields) {
     const Data& levels = fields.Source().At("cardsRequiredPerSummonLevels");
     for (const CardTierInfor* tier : cardTierInfors) {
         if (tier->probabilityPerLevels.size() != cardsRequiredPerSummonLevels.size())
-            tier->Source().At("probabilityPerLevels")
+            tier->Source()
+                .At("probabilityPerLevels")
                 .Fail(fmt::format("has {} chances, and needs one for each of the {} summon levels of {}:{}",
                                   tier->probabilityPerLevels.size(), cardsRequiredPerSummonLevels.size(), *levels.file,
                                   levels.line));
         const CardTierInfor& first = *cardTierInfors.front();
         if (tier->cardsFollowTiers.size() != first.cardsFollowTiers.size())
-            tier->Source().At("cardsFollowTiers")
+            tier->Source()
+                .At("cardsFollowTiers")
                 .Fail(fmt::format("has {} groups, and {}:{} has {}: every tier needs the same groups",
                                   tier->cardsFollowTiers.size(), *first.Source().file, first.Source().line,
                                   first.cardsFollowTiers.size()));
