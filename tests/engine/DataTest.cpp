@@ -86,7 +86,7 @@ TEST_F(DataTest, ANumberOutsideItsRangeFailsAtItsOwnLine) {
         {"{health: 1, spare: -0.5}", ".yaml:2: spare: must be at least 0, not -0.5"},
         {"\n  health: 1\n  daily:\n    a: 1\n    b: -2", ".yaml:6: b: must be at least 0, not -2"},
         {"{health: 1, counted: -4}", ".yaml:2: counted: must be at least 0, not -4"},
-        {"\n  health: 1\n  counted:\n    baseValue: -4", ".yaml:5: baseValue: must be at least 0, not -4"},
+        {"\n  health: 1\n  counted:\n    baseValue: -4", ".yaml:5: counted: must be at least 0, not -4"},
         {"{health: 1, scale: [1, 0]}", ".yaml:2: scale: must be above 0, not 0"},
         {"{health: 101}", ".yaml:2: health: must be at least 1 and at most 100, not 101"},
         {"{health: 0}", ".yaml:2: health: must be at least 1 and at most 100, not 0"},

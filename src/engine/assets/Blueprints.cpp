@@ -113,6 +113,7 @@ Data Blueprints::Resolved(const Data& source, int depth) {
 
 std::unique_ptr<Node> Blueprints::Create(const Data& data, std::vector<Unbound>& unbound) {
     auto node = std::make_unique<Node>();
+    node->source = &data;
     Fields fields(data, nullptr);
     node->Describe(fields);
     for (const Data& entry : data.Entries()) {

@@ -205,7 +205,11 @@ private:
     template <class T>
     std::string Lack(std::string_view key, Handle<T>&) const {
         const Node* named = NodeNamedAfter(key);
-        return named ? fmt::format(", and the node {} has no {}", named->Path(), TypeName(typeid(T))) : "";
+        if (!named) return "";
+        const std::string uses = named->Source() && !named->Source()->uses.empty()
+                                     ? fmt::format(", nor do {}, which it uses", named->Source()->uses)
+                                     : "";
+        return fmt::format(", and the node {} has no {}{}", named->Path(), TypeName(typeid(T)), uses);
     }
     template <class T>
     std::string Lack(std::string_view, T&) const {
@@ -282,9 +286,13 @@ void Fields::CheckRange(const Data& where, const T& member, const Range& range) 
     } else if constexpr (std::same_as<T, Vec2>) {
         for (const float number : {member.x, member.y}) CheckRange(where, number, range);
     } else if constexpr (requires { member.BoundedNumber(); }) {
-        // Written as {baseValue, ...}, perhaps through a parameter of another file, whose line is that of its number.
-        const Data* number = where.Find("baseValue");
-        CheckRange(number ? *number : where, member.BoundedNumber(), range);
+        // Written as {baseValue, ...}, perhaps through a parameter of another file: the line is that of its number, and
+        // the key the member's.
+        const double number = double(member.BoundedNumber());
+        if (range.Holds(number)) return;
+        Data at = where.Find("baseValue") ? *where.Find("baseValue") : where;
+        at.key = where.key;
+        at.Fail(range.Problem(number));
     } else if constexpr (requires { member.has_value(); }) {
         if (member) CheckRange(where, *member, range);
     } else if constexpr (requires { member.begin()->second; }) {
