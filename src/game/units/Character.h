@@ -25,6 +25,8 @@ public:
     static constexpr float MAX_CRITICAL_RATE = 100;
     static constexpr float MIN_CRITICAL_DAMAGE = 150;
     static constexpr float MAX_DODGE_RATE = 55;
+    /// What code plays on every character, so that every character's rig must have it.
+    using Figure = Puppet<"idle", "run", "stun">;
 
     void Describe(Fields& fields) override;
     void Boot() override;
@@ -56,7 +58,7 @@ public:
 
     /// One of the animations that `skeletonAnimation` lists, which the load has found in the rig.
     template <AnimationName name>
-    TrackEntry& SetAnimation(int trackIndex, bool loop) {
+    requires(Figure::LISTS<name>) TrackEntry& SetAnimation(int trackIndex, bool loop) {
         return skeletonAnimation.Play<name>(trackIndex, loop);
     }
     /// An animation that data names, which Describe has passed to Require: a weapon's or a skill's.
@@ -87,7 +89,7 @@ public:
     /// Field units: the most by which the figure and its bar are drawn above or below the feet, so that fighters who
     /// walk the same way are not drawn as one. Only the look moves; it is set anew in each life.
     float figureSpread = 0;
-    Puppet<"idle", "run", "stun"> skeletonAnimation;
+    Figure skeletonAnimation;
     std::vector<Handle<Weapon>> weapons;
     std::vector<Handle<CharacterSkill>> skills;
     Template<Vfx> bloodVfxTemplate;
