@@ -47,6 +47,7 @@ Eonfront::Eonfront(const Options& options, const platform::Services& frontEnd)
 void Eonfront::Start() {
     engine::Clip::CheckAll();
     engine::Sprite::CheckAll();
+    engine::LoadNamedTemplates();
     zelk::ZelkInitialization::LoadSettings();
     engine::Scenes().LoadNow("Loading");
     zelk::ZelkInitialization::OnRuntimeInitialized();

@@ -4,11 +4,13 @@
 #include "standins/Answers.h"
 
 namespace standins {
+namespace {
+const engine::NamedTemplate<AccountChooser> CHOOSER("standins/account_chooser");
+} // namespace
 
 void AccountChooser::Show(const std::string& provider, platform::Completion<std::string> onComplete,
                           std::function<void()> onClosed) {
-    AccountChooser& chooser = Instantiate(*engine::Template<AccountChooser>::Load("standins/account_chooser"),
-                                          engine::Scenes().PersistentRoot());
+    AccountChooser& chooser = Instantiate(*CHOOSER.Get(), engine::Scenes().PersistentRoot());
     chooser.providerText->SetParameter("x", provider);
     chooser.onComplete = std::move(onComplete);
     chooser.onClosed = std::move(onClosed);

@@ -5,6 +5,10 @@
 #include "standins/TestAd.h"
 
 namespace standins {
+namespace {
+const engine::NamedTemplate<TestAd> REWARDED_AD("standins/rewarded_ad");
+const engine::NamedTemplate<TestAd> INTERSTITIAL_AD("standins/interstitial_ad");
+} // namespace
 
 using platform::AdHandlers;
 using platform::AdKind;
@@ -35,7 +39,7 @@ void StandInAdMediation::Show(AdKind kind, const std::string& adUnitId, const st
     if (!displays) return AnswerLater([=, this] { Raise(kind, &AdHandlers::displayFailed); });
 
     const bool rewarded = kind == AdKind::Rewarded;
-    const auto screen = engine::Template<TestAd>::Load(rewarded ? "standins/rewarded_ad" : "standins/interstitial_ad");
+    const auto screen = (rewarded ? REWARDED_AD : INTERSTITIAL_AD).Get();
     TestAd& ad = Instantiate(*screen, engine::Scenes().PersistentRoot());
     isShowing = true;
     ad.Play(placement, Options().ads.seconds);

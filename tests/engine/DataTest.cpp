@@ -52,6 +52,83 @@ TEST_F(DataTest, AMistakeNamesFileLineAndKey) {
                     testing::ThrowsMessage<DataError>(testing::HasSubstr(std::string(".yaml:2: ") + problem)));
 }
 
+/// Numbers given their ranges where they are bound, as the game's components give them.
+struct Ranged : Component {
+    /// Stands for one number, as a stat with modifiers does.
+    struct Counted {
+        void Load(const Data& data) { Read(data.IsMap() ? data.At("baseValue") : data, baseValue); }
+        float BoundedNumber() const { return baseValue; }
+        float baseValue = 0;
+    };
+
+    void Describe(Fields& fields) override {
+        fields.AtLeast(0).Optional(NAMED(price, prices, spare, daily, counted));
+        fields.Above(0).Optional(NAMED(scale));
+        fields.Within(1, 100).Required(NAMED(health));
+    }
+
+    std::int64_t price = 0;
+    std::vector<int> prices;
+    std::optional<double> spare;
+    std::map<std::string, int> daily;
+    Counted counted;
+    Vec2 scale{1};
+    float health = 1;
+};
+
+TEST_F(DataTest, ANumberOutsideItsRangeFailsAtItsOwnLine) {
+    Types().Add<Ranged>();
+    const std::pair<const char*, const char*> cases[] = {
+        {"{health: 1, price: 0, prices: [0, 5], spare: 0, daily: {a: 0}, counted: 0, scale: [1, 0.5]}", ""},
+        {"{health: 100}", ""},
+        {"{health: 1, price: -1}", ".yaml:2: price: must be at least 0, not -1"},
+        {"\n  health: 1\n  prices:\n    - 1\n    - -3", ".yaml:6: prices: must be at least 0, not -3"},
+        {"{health: 1, spare: -0.5}", ".yaml:2: spare: must be at least 0, not -0.5"},
+        {"\n  health: 1\n  daily:\n    a: 1\n    b: -2", ".yaml:6: b: must be at least 0, not -2"},
+        {"{health: 1, counted: -4}", ".yaml:2: counted: must be at least 0, not -4"},
+        {"\n  health: 1\n  counted:\n    baseValue: -4", ".yaml:5: counted: must be at least 0, not -4"},
+        {"{health: 1, scale: [1, 0]}", ".yaml:2: scale: must be above 0, not 0"},
+        {"{health: 101}", ".yaml:2: health: must be at least 1 and at most 100, not 101"},
+        {"{health: 0}", ".yaml:2: health: must be at least 1 and at most 100, not 0"},
+    };
+    for (const auto& [fields, problem] : cases) {
+        const auto add = [&] { Add(std::string("name: Root\nRanged: ") + fields); };
+        if (*problem == 0)
+            EXPECT_NO_THROW(add()) << fields;
+        else
+            EXPECT_THAT(add, testing::ThrowsMessage<DataError>(testing::HasSubstr(problem))) << fields;
+    }
+}
+
+TEST_F(DataTest, AFileThatDoesNotReadSaysWhyAtItsLine) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"a: 1\nb: &x [1]\n", "f.yaml:2: anchors (&) and aliases (*) are not taken"},
+        {"a: 1\nb: *x\n", "f.yaml:2: not read as YAML"},
+        {"a: 1\n---\na: 2\n", "f.yaml:2: a second document"},
+        {"a: " + std::string(2000, '[') + std::string(2000, ']'), "f.yaml:1: nested too deeply"},
+        {"a: 1\nb: \"\x01\"\n", "f.yaml:2: not text"},
+        {"a: 1\nb: \xff\xfe\n", "f.yaml:2: not text"},
+        {"a:\n\tb: 1\n", "f.yaml:2: a tab in the indent"},
+        {"a: 1\nb: \"c:\\d\"\n", "f.yaml:2: \\d is no escape in double quotes"},
+        {"a: {b: 1\n", "f.yaml:2: a { or [ that is not closed"},
+        {"a: 1\na: 2\n", "f.yaml:2: a: given twice"},
+        {"{[a]: 1}\n", "f.yaml:1: a key must be a plain word"},
+    };
+    for (const auto& [text, problem] : cases)
+        EXPECT_THAT([&] { Data::Parse(text, "f.yaml"); },
+                    testing::ThrowsMessage<DataError>(testing::HasSubstr(problem)))
+            << text;
+    const Data word = Data::Parse("coins\n", "f.yaml");
+    EXPECT_THAT([&] { word.Entries(); }, testing::ThrowsMessage<DataError>(testing::HasSubstr(
+                                             "f.yaml:1: expected keys with values, not the single value \"coins\"")));
+    const Data plain = Data::Parse("# none\na: 'x & *y'\nb: [1, ~, {c: \"\\u00e9\"}]\nd:\n", "f.yaml");
+    EXPECT_EQ(plain.At("a").Text(), "x & *y");
+    EXPECT_EQ(plain.At("a").line, 2);
+    EXPECT_TRUE(plain.At("b").items[1].IsNull());
+    EXPECT_EQ(plain.At("b").items[2].At("c").Text(), "\xc3\xa9");
+    EXPECT_TRUE(plain.At("d").IsNull());
+}
+
 TEST_F(DataTest, TextsFollowTheLanguageWhichSurvivesARestart) {
     GameData().Provide("text/t.yaml", R"(left: {en: "{[x]} of {[y]}", es: "{[x]} de {[y]}"})");
     Text& text = *Add("Text: {term: t/left}").GetComponent<Text>();

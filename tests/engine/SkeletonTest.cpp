@@ -153,7 +153,7 @@ TEST_F(SkeletonTest, EveryNameThatCodeMayPlayIsCheckedAtTheLoad) {
     const struct {
         const char *own, *other, *failure;
     } cases[] = {
-        {"doll", "doll", "rigs/doll.yaml: no animation named dance, which "},
+        {"doll", "doll", "rigs/doll.yaml, or rigs/limb.yaml that it uses: no animation named dance, which "},
         {"dancer", "limb", "rigs/limb.yaml: no animation named attack, which "},
         {"dancer", "doll", nullptr},
     };

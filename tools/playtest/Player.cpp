@@ -1,6 +1,7 @@
 #include "playtest/Player.h"
 
 #include "engine/graphics/Camera.h"
+#include "engine/scene/SceneTree.h"
 #include "playtest/Screen.h"
 #include "zelk/core/ZelkCoreBase.h"
 
@@ -21,13 +22,24 @@ constexpr std::chrono::seconds LONGEST_REQUEST_WAIT(10);
 Player::Player(const app::Options& options) : game(options, frontEnd.Services()) {}
 
 void Player::Start() {
-    if (!std::exchange(started, true)) game.Start();
+    if (std::exchange(started, true)) return;
+    try {
+        game.Start();
+    } catch (const std::exception& error) {
+        throw StartRefused(fmt::format("the game did not start: {}", error.what()));
+    }
 }
 
 void Player::Frame() {
     Start();
     frontEnd.clock.Advance(FRAME);
-    game.Engine().Step(float(FRAME));
+    try {
+        game.Engine().Step(float(FRAME));
+    } catch (const std::exception& error) {
+        if (up) throw;
+        throw StartRefused(fmt::format("the game did not start: {}", error.what()));
+    }
+    up = up || engine::Scenes().CurrentName() == "Game";
     const auto isBusy = [&] {
         const zelk::ZelkCoreBase* sdk = zelk::ZelkCoreBase::GetInstance();
         return game.Http().IsBusy() || (sdk && sdk->IsSending());

@@ -7,12 +7,18 @@
 #include "playtest/VirtualFrontEnd.h"
 
 #include <functional>
+#include <stdexcept>
 
 namespace engine {
 class Node;
 }
 
 namespace playtest {
+
+/// A start that the data or the profile refused, until the game's own scene is up: no line of a script is to blame.
+struct StartRefused : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 class Player {
 public:
@@ -53,6 +59,7 @@ private:
     app::Eonfront game;
     engine::Vec2 finger{0};
     bool started = false;
+    bool up = false; ///< Whether the game's scene has been reached, after which an error is the script's to show.
 };
 
 } // namespace playtest

@@ -84,6 +84,8 @@ void Script::Run(std::istream& lines) {
     for (int number = 1; std::getline(lines, line); ++number) {
         try {
             RunLine(line);
+        } catch (const StartRefused&) {
+            throw;
         } catch (const std::exception& error) {
             throw std::runtime_error(fmt::format("line {}: {}: {}", number, line, error.what()));
         }

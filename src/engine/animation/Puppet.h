@@ -34,8 +34,12 @@ public:
     Skeleton& operator*() const { return *skeleton; }
     Skeleton* operator->() const { return skeleton.operator->(); }
 
+    /// Whether the type lists that name, for a class that plays through its puppet.
     template <AnimationName name>
-    requires((name.View() == names.View()) || ...) TrackEntry& Play(int track, bool loop) const {
+    static constexpr bool LISTS = ((name.View() == names.View()) || ...);
+
+    template <AnimationName name>
+    requires LISTS<name> TrackEntry& Play(int track, bool loop) const {
         return skeleton->SetAnimation(track, name.View(), loop);
     }
 

@@ -53,6 +53,8 @@ public:
     static const Rig& Named(const std::string& name);
 
     const std::string& Name() const { return name; }
+    /// Where its animations are written: "rigs/bow.yaml, or rigs/biped.yaml that it uses".
+    const std::string& Files() const { return files; }
     /// Parents come before their children.
     const std::vector<Bone>& Bones() const { return bones; }
     std::optional<int> FindBone(std::string_view boneName) const;
@@ -64,6 +66,7 @@ private:
     Animation ReadAnimation(const Data& data) const;
 
     std::string name;
+    std::string files;
     std::vector<Bone> bones;
     std::map<std::string, Animation, std::less<>> animations;
 };

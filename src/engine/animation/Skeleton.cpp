@@ -75,7 +75,7 @@ void Skeleton::RequireAnimation(const Fields& fields, std::string_view name) con
 }
 
 void Skeleton::FailWithout(std::string_view name, const Data& where) const {
-    throw DataError(fmt::format("rigs/{}.yaml: no animation named {}, which {}:{} plays", rig->Name(), name,
+    throw DataError(fmt::format("{}: no animation named {}, which {}:{} plays", rig->Files(), name,
                                 where.file ? *where.file : "?", where.line));
 }
 
@@ -105,7 +105,7 @@ void Skeleton::RewindIfRespawned() {
 
 TrackEntry& Skeleton::SetAnimation(int index, std::string_view name, bool loop) {
     const Rig::Animation* animation = rig->FindAnimation(name);
-    if (!animation) throw DataError(fmt::format("rigs/{}.yaml: no animation named {}", rig->Name(), name));
+    if (!animation) throw DataError(fmt::format("{}: no animation named {}", rig->Files(), name));
     RewindIfRespawned();
     directed = true;
 

@@ -23,6 +23,7 @@ const Data& EntryOf(const Data& reference) {
     const std::string& name = reference.Text();
     const std::size_t slash = name.rfind('/');
     const Data* file = GameData().FindYaml("assets/" + name.substr(0, slash) + ".yaml");
+    if (file) file->Entries(); // A file that is not a map is its own fault, not that of whoever names an asset in it.
     const Data* entry = file ? file->Find(name.substr(slash + 1)) : nullptr;
     if (!entry) reference.Fail("no asset named " + name);
     return *entry;
@@ -53,6 +54,7 @@ Asset& detail::LoadAsset(const Data& reference) {
     if (!dynamic_cast<Asset*>(object.get())) typeName.Fail("no asset class named " + typeName.text);
     // Known before its fields are read, so assets may refer to each other.
     loaded.asset.reset(static_cast<Asset*>(object.release()));
+    loaded.asset->source = &loaded.entry;
     Fields::Bind(*loaded.asset, loaded.entry, nullptr);
     return *loaded.asset;
 }

@@ -8,12 +8,23 @@
 
 namespace engine {
 
-class Asset : public Object {};
+class Asset;
 
 namespace detail {
 /// From an asset's name, or from a whole entry written in place.
 Asset& LoadAsset(const Data& reference);
 } // namespace detail
+
+class Asset : public Object {
+public:
+    /// Its entry as read, with what it extends laid under it: for a check that another file makes of it, so that the
+    /// check can name the asset's own file and line.
+    const Data& Source() const { return *source; }
+
+private:
+    friend Asset& detail::LoadAsset(const Data& reference);
+    const Data* source = nullptr;
+};
 
 template <class T>
 T& LoadAsset(const Data& reference) {

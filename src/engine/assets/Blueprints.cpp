@@ -92,9 +92,14 @@ Data Blueprints::Extended(Data node, int depth) {
     const Data use = node.Take("use");
     if (use.IsNull()) return node;
     Data base;
-    for (const Data& name : use.IsList() ? use.Items() : std::span(&use, 1))
+    std::string uses;
+    for (const Data& name : use.IsList() ? use.Items() : std::span(&use, 1)) {
         LayOver(base, Extended(TemplateFile(name), depth + 1));
+        uses += fmt::format("{}templates/{}.yaml", uses.empty() ? "" : ", ", name.text);
+    }
+    if (!base.uses.empty()) uses += ", " + base.uses;
     LayOver(base, std::move(node));
+    base.uses = std::move(uses);
     return base;
 }
 
@@ -108,6 +113,7 @@ Data Blueprints::Resolved(const Data& source, int depth) {
 
 std::unique_ptr<Node> Blueprints::Create(const Data& data, std::vector<Unbound>& unbound) {
     auto node = std::make_unique<Node>();
+    node->source = &data;
     Fields fields(data, nullptr);
     node->Describe(fields);
     for (const Data& entry : data.Entries()) {
@@ -119,7 +125,7 @@ std::unique_ptr<Node> Blueprints::Create(const Data& data, std::vector<Unbound>&
         if (!dynamic_cast<Component*>(object.get())) entry.Fail("no component of that name");
         Component* component = node->components.emplace_back(static_cast<Component*>(object.release())).get();
         component->node = node.get();
-        unbound.push_back({component, &entry});
+        unbound.push_back({component, &entry, &data});
     }
     if (const Data* children = fields.Take("children"))
         for (const Data& child : children->Items()) node->Adopt(Create(child, unbound));
@@ -129,8 +135,16 @@ std::unique_ptr<Node> Blueprints::Create(const Data& data, std::vector<Unbound>&
 
 void Blueprints::Bind(const std::vector<Unbound>& unbound) {
     // Children first, so that a component can check the fields of those below it.
-    for (auto entry = unbound.rbegin(); entry != unbound.rend(); ++entry)
-        Fields::Bind(*entry->component, *entry->data, entry->component->node);
+    for (auto entry = unbound.rbegin(); entry != unbound.rend(); ++entry) {
+        try {
+            Fields::Bind(*entry->component, *entry->data, entry->component->node);
+        } catch (const DataError& error) {
+            // A key or node that is missing here may be missing from a template that the node uses.
+            const std::string& uses = entry->node->uses;
+            if (uses.empty() || !std::string_view(error.what()).starts_with(*entry->data->file + ":")) throw;
+            throw DataError(fmt::format("{}; or in {}, which it uses", error.what(), uses));
+        }
+    }
 }
 
 Node& detail::LoadPrototype(const Data& reference) {
@@ -139,6 +153,26 @@ Node& detail::LoadPrototype(const Data& reference) {
 
 Node& detail::LoadPrototype(std::string_view name) {
     return LoadPrototype(Data::Parse(std::string(name), std::string(name)));
+}
+
+namespace {
+std::vector<std::pair<std::string_view, void (*)(std::string_view)>>& NamedTemplates() {
+    static std::vector<std::pair<std::string_view, void (*)(std::string_view)>> named;
+    return named;
+}
+} // namespace
+
+void detail::AddNamedTemplate(std::string_view name, void (*load)(std::string_view)) {
+    NamedTemplates().emplace_back(name, load);
+}
+
+void LoadNamedTemplates() {
+    for (const auto& [name, load] : NamedTemplates()) {
+        if (!GameData().Exists(fmt::format("templates/{}.yaml", name)))
+            throw DataError(
+                fmt::format("templates/{}.yaml: no such file, and the game makes a copy of it by name", name));
+        load(name);
+    }
 }
 
 void detail::ThrowNotATemplateOf(const std::type_info& type, std::string_view name) {

@@ -25,6 +25,7 @@ private:
     struct Unbound {
         Component* component;
         const Data* data;
+        const Data* node;
     };
 
     Blueprint& Load(const Data& source);

@@ -1,6 +1,7 @@
 #include "engine/assets/Data.h"
 
 #include <fmt/core.h>
+#include <yaml-cpp/depthguard.h>
 #include <yaml-cpp/eventhandler.h>
 #include <yaml-cpp/yaml.h>
 
@@ -11,27 +12,6 @@
 
 namespace engine {
 namespace {
-
-void Convert(const YAML::Node& node, Data& data) {
-    if (node.IsScalar()) {
-        data.kind = Data::Kind::Scalar;
-        data.text = node.Scalar();
-        return;
-    }
-    if (!node.IsSequence() && !node.IsMap()) return;
-    data.kind = node.IsMap() ? Data::Kind::Map : Data::Kind::List;
-    data.items.reserve(node.size());
-    std::unordered_set<std::string_view> keys; // Views of the keys in `node`, which outlives this call.
-    for (const auto& entry : node) {
-        Data item;
-        item.file = data.file;
-        item.key = node.IsMap() ? entry.first.Scalar() : data.key;
-        item.line = (node.IsMap() ? entry.first.Mark() : entry.Mark()).line + 1;
-        if (node.IsMap() && !keys.insert(entry.first.Scalar()).second) item.Fail("given twice");
-        Convert(node.IsMap() ? entry.second : static_cast<const YAML::Node&>(entry), item);
-        data.items.push_back(std::move(item));
-    }
-}
 
 void MergeChildren(std::vector<Data>& children, const std::vector<Data>& others) {
     const std::size_t inherited = children.size();
@@ -48,41 +28,121 @@ void MergeChildren(std::vector<Data>& children, const std::vector<Data>& others)
     }
 }
 
-/// Finds the first anchor or alias of a text, and the start of a second document, before any of it is built.
-class FirstAnchor final : public YAML::EventHandler {
+/// The line of the first byte that is not UTF-8 text: a control character other than tab and line ends, or a broken
+/// sequence.
+std::optional<int> FirstLineNotText(std::string_view text) {
+    int line = 1;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte == '\n') ++line;
+        if (byte < 0x80) {
+            if (byte < 0x20 && byte != '\n' && byte != '\r' && byte != '\t') return line;
+            ++i;
+            continue;
+        }
+        const std::size_t length = byte >= 0xf0 && byte < 0xf5 ? 4 : byte >= 0xe0 ? 3 : byte >= 0xc2 ? 2 : 0;
+        if (length == 0 || byte >= 0xf5 || i + length > text.size()) return line;
+        for (std::size_t k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) & 0xc0) != 0x80) return line;
+        i += length;
+    }
+    return std::nullopt;
+}
+
+/// What the parser's complaint means to whoever wrote the file.
+std::string PlainWords(const YAML::Exception& error, std::string_view text) {
+    std::string_view line = text;
+    for (int skipped = 0; skipped < error.mark.line && line.find('\n') != line.npos; ++skipped)
+        line.remove_prefix(line.find('\n') + 1);
+    line = line.substr(0, line.find('\n'));
+    const std::string_view indent = line.substr(0, line.find_first_not_of(" \t"));
+    if (indent.find('\t') != indent.npos || error.msg == YAML::ErrorMsg::TAB_IN_INDENTATION)
+        return "a tab in the indent; indent with spaces";
+    if (error.msg.starts_with(YAML::ErrorMsg::INVALID_ESCAPE))
+        return fmt::format("\\{} is no escape in double quotes; write \\\\ for a backslash, or use single quotes",
+                           error.msg.substr(std::string_view(YAML::ErrorMsg::INVALID_ESCAPE).size()));
+    if (error.msg == YAML::ErrorMsg::MAP_VALUE || error.msg == YAML::ErrorMsg::MAP_KEY)
+        return "a key or value out of place: check the indent, and quote a text that holds \": \"";
+    if (error.msg == YAML::ErrorMsg::END_OF_MAP_FLOW || error.msg == YAML::ErrorMsg::END_OF_SEQ_FLOW)
+        return "a { or [ that is not closed";
+    return "not read as YAML: " + error.msg;
+}
+
+/// Builds a Data from the parser's events as they come, so that a file is read once. Anchors and aliases are refused
+/// before anything is built, since a few lines of them can stand for more data than the machine holds; so is a second
+/// document, which would otherwise be dropped.
+class Builder final : public YAML::EventHandler {
 public:
-    std::optional<YAML::Mark> found;
-    std::optional<YAML::Mark> secondDocument;
+    explicit Builder(Data& root) : root(root) {}
 
     void OnDocumentStart(const YAML::Mark& mark) override {
-        if (documents++ == 1) secondDocument = mark;
+        if (documents++ == 1) Refuse(mark, "a second document; a file holds one, without `---` between parts");
     }
     void OnDocumentEnd() override {}
-    void OnNull(const YAML::Mark& mark, YAML::anchor_t anchor) override { Check(mark, anchor); }
-    void OnAlias(const YAML::Mark& mark, YAML::anchor_t) override { Note(mark); }
-    void OnScalar(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor, const std::string&) override {
-        Check(mark, anchor);
+    void OnNull(const YAML::Mark& mark, YAML::anchor_t anchor) override { Add(mark, anchor, Data::Kind::Null); }
+    void OnAlias(const YAML::Mark& mark, YAML::anchor_t) override { RefuseAnchor(mark); }
+    void OnScalar(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
+                  const std::string& value) override {
+        if (!open.empty() && open.back().data->IsMap() && !open.back().key) {
+            if (anchor != YAML::NullAnchor) RefuseAnchor(mark);
+            open.back().key = value;
+            open.back().keyMark = mark;
+            return;
+        }
+        Add(mark, anchor, Data::Kind::Scalar).text = value;
     }
     void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
                          YAML::EmitterStyle::value) override {
-        Check(mark, anchor);
+        open.push_back({&Add(mark, anchor, Data::Kind::List)});
     }
-    void OnSequenceEnd() override {}
+    void OnSequenceEnd() override { open.pop_back(); }
     void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
                     YAML::EmitterStyle::value) override {
-        Check(mark, anchor);
+        open.push_back({&Add(mark, anchor, Data::Kind::Map)});
     }
-    void OnMapEnd() override {}
+    void OnMapEnd() override { open.pop_back(); }
 
 private:
-    int documents = 0;
+    struct Open {
+        Data* data;                     ///< The innermost open one is the only one that grows, so these stay put.
+        std::optional<std::string> key; ///< Of a map: read, and waiting for its value.
+        YAML::Mark keyMark;
+        std::unordered_set<std::string> keys;
+    };
 
-    void Check(const YAML::Mark& mark, YAML::anchor_t anchor) {
-        if (anchor != YAML::NullAnchor) Note(mark);
+    [[noreturn]] void Refuse(const YAML::Mark& mark, std::string_view problem) const {
+        throw DataError(fmt::format("{}:{}: {}", *root.file, mark.line + 1, problem));
     }
-    void Note(const YAML::Mark& mark) {
-        if (!found) found = mark;
+    [[noreturn]] void RefuseAnchor(const YAML::Mark& mark) const {
+        Refuse(mark, "anchors (&) and aliases (*) are not taken here; write each value out");
     }
+
+    Data& Add(const YAML::Mark& mark, YAML::anchor_t anchor, Data::Kind kind) {
+        if (anchor != YAML::NullAnchor) RefuseAnchor(mark);
+        if (open.empty()) {
+            root.kind = kind;
+            return root;
+        }
+        Open& parent = open.back();
+        if (parent.data->IsMap() && !parent.key) Refuse(mark, "a key must be a plain word, not a list, map or null");
+        Data& item = parent.data->items.emplace_back();
+        item.file = root.file;
+        item.kind = kind;
+        if (parent.data->IsMap()) {
+            item.key = std::move(*parent.key);
+            parent.key.reset();
+            item.line = parent.keyMark.line + 1;
+            if (!parent.keys.insert(item.key).second) item.Fail("given twice");
+        } else {
+            item.key = parent.data->key;
+            item.line = mark.line + 1;
+        }
+        return item;
+    }
+
+    Data& root;
+    std::vector<Open> open;
+    int documents = 0;
 };
 
 } // namespace
@@ -91,30 +151,24 @@ Data Data::Parse(const std::string& yaml, const std::string& fileName) {
     Data data;
     data.file = std::make_shared<std::string>(fileName);
     data.line = 1;
+    if (const std::optional<int> line = FirstLineNotText(yaml))
+        throw DataError(
+            fmt::format("{}:{}: not text: it holds a byte that is neither UTF-8 nor a line's", fileName, *line));
+    std::istringstream text(yaml);
     try {
-        Convert(YAML::Load(yaml), data);
+        YAML::Parser parser(text);
+        Builder builder(data);
+        while (parser.HandleNextDocument(builder)) {
+        }
+    } catch (const YAML::DeepRecursion& error) {
+        throw DataError(fmt::format("{}:{}: nested too deeply", fileName, error.mark.line + 1));
     } catch (const YAML::Exception& error) {
-        throw DataError(fmt::format("{}:{}: {}", fileName, error.mark.line + 1, error.msg));
+        throw DataError(fmt::format("{}:{}: {}", fileName, error.mark.line + 1, PlainWords(error, yaml)));
     }
     return data;
 }
 
 Data Data::ParsePlain(const std::string& yaml, const std::string& fileName) {
-    std::istringstream text(yaml);
-    FirstAnchor anchors;
-    try {
-        for (YAML::Parser parser(text);
-             !anchors.found && !anchors.secondDocument && parser.HandleNextDocument(anchors);) {
-        }
-    } catch (const YAML::Exception& error) {
-        throw DataError(fmt::format("{}:{}: {}", fileName, error.mark.line + 1, error.msg));
-    }
-    if (anchors.found)
-        throw DataError(fmt::format("{}:{}: anchors (&) and aliases (*) are not taken here; write each value out",
-                                    fileName, anchors.found->line + 1));
-    if (anchors.secondDocument)
-        throw DataError(fmt::format("{}:{}: a second document; this file holds one, without `---` between parts",
-                                    fileName, anchors.secondDocument->line + 1));
     return Parse(yaml, fileName);
 }
 
@@ -124,12 +178,16 @@ const std::string& Data::Text() const {
 }
 
 std::span<const Data> Data::Items() const {
-    if (!IsList() && !IsNull()) Fail("expected a list");
+    if (!IsList() && !IsNull())
+        Fail(IsScalar() ? fmt::format("expected a list, not the single value \"{:.40}\"", text)
+                        : "expected a list, not keys with values");
     return items;
 }
 
 std::span<const Data> Data::Entries() const {
-    if (!IsMap() && !IsNull()) Fail("expected keys with values");
+    if (!IsMap() && !IsNull())
+        Fail(IsScalar() ? fmt::format("expected keys with values, not the single value \"{:.40}\"", text)
+                        : "expected keys with values, not a list");
     return items;
 }
 

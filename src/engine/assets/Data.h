@@ -20,9 +20,11 @@ class Data {
 public:
     enum class Kind { Null, Scalar, List, Map };
 
+    /// Anchors and aliases are refused, since a few lines of them can stand for more data than the machine holds, and
+    /// so is a second document, which would otherwise be dropped; so are bytes that are not UTF-8 text. Whatever does
+    /// not read fails in plain words at its line.
     static Data Parse(const std::string& yaml, const std::string& fileName);
-    /// Parse, for a file that a player may edit: anchors and aliases are refused, since a few lines of them can
-    /// stand for more data than the machine holds, and so is a second document, which would otherwise be dropped.
+    /// The same, for a file that a player may edit.
     static Data ParsePlain(const std::string& yaml, const std::string& fileName);
 
     bool IsNull() const { return kind == Kind::Null; }
@@ -53,6 +55,8 @@ public:
     std::vector<Data> items; ///< Of a list or a map, in file order.
     std::shared_ptr<const std::string> file;
     int line = 0;
+    /// Of a node built from templates: their files, since a mistake of the node may be theirs.
+    std::string uses;
 };
 
 } // namespace engine

@@ -29,6 +29,13 @@ Component* FindByType(Node& scope, const TypeInfo& type) {
 
 } // namespace
 
+std::string Range::Problem(double number) const {
+    const char* lower = leastExcluded ? "above" : "at least";
+    if (most < std::numeric_limits<double>::infinity())
+        return fmt::format("must be {} {:g} and at most {:g}, not {:g}", lower, least, most, number);
+    return fmt::format("must be {} {:g}, not {:g}", lower, least, number);
+}
+
 Fields::Fields(const Data& data, Node* scopeNode) : source(data), scope(scopeNode), taken(data.Entries().size()) {}
 
 void Fields::Check(bool valid, std::string_view key, std::string_view problem) const {

@@ -10,11 +10,22 @@
 /// Handle, a Template, a Signal<> (wired to actions), a class with Describe(Fields&) or Load(const Data&), or a vector,
 /// optional or string-keyed map of these. A member with BoundHandle() and CheckBound(const Fields&) is bound as that
 /// handle, then checked. Describe may run several times and must do nothing but describe.
+///
+/// Numbers that code counts with, spends or divides by are given their range where they are bound, and a value
+/// outside it fails the load at its own line:
+///
+///     fields.AtLeast(0).Required(NAMED(price, dailyClaims));
+///     fields.Above(0).Optional(NAMED(scale));
+///     fields.Within(1, 1e9).Required(NAMED(health));
+///
+/// A range covers each number of a vector, optional or map, both of a Vec2, and the BoundedNumber() of a class that
+/// stands for one number (a stat with its modifiers, say).
 #pragma once
 
 #include "engine/assets/Asset.h"
 #include "engine/scene/Template.h"
 
+#include <limits>
 #include <map>
 #include <optional>
 
@@ -34,8 +45,69 @@ T Read(const Data& data) {
     return value;
 }
 
+/// The numbers that a member may hold.
+struct Range {
+    double least = -std::numeric_limits<double>::infinity();
+    double most = std::numeric_limits<double>::infinity();
+    bool leastExcluded = false;
+
+    bool Holds(double number) const { return (leastExcluded ? number > least : number >= least) && number <= most; }
+    /// As "must be at least 0, not -5".
+    std::string Problem(double number) const;
+};
+
+namespace detail {
+/// Whether a range can bound a member of this type.
+template <class T>
+constexpr bool Rangeable() {
+    if constexpr (std::is_arithmetic_v<T> || std::same_as<T, Vec2>)
+        return true;
+    else if constexpr (requires(const T& member) { member.BoundedNumber(); })
+        return true;
+    else if constexpr (requires { typename T::mapped_type; })
+        return Rangeable<typename T::mapped_type>();
+    else if constexpr (requires { typename T::value_type; } && !std::same_as<T, std::string>)
+        return Rangeable<typename T::value_type>();
+    else
+        return false;
+}
+} // namespace detail
+
 class Fields {
 public:
+    /// Binds members as Required and Optional do, then fails the load at any of their numbers outside the range.
+    class Bounded {
+    public:
+        template <class... T>
+        void Optional(std::string_view keys, T&... members) {
+            static_assert((detail::Rangeable<T>() && ...),
+                          "a range bounds numbers, and lists, maps and options of them");
+            if (!fields.search) (fields.BindOne(NextKey(keys), members, false, &range), ...);
+        }
+        template <class... T>
+        void Required(std::string_view keys, T&... members) {
+            static_assert((detail::Rangeable<T>() && ...),
+                          "a range bounds numbers, and lists, maps and options of them");
+            if (!fields.search) (fields.BindOne(NextKey(keys), members, true, &range), ...);
+        }
+
+    private:
+        friend class Fields;
+        Bounded(Fields& owner, Range within) : fields(owner), range(within) {}
+
+        Fields& fields;
+        Range range;
+    };
+
+    Bounded AtLeast(double least) { return {*this, {.least = least}}; }
+    Bounded Above(double least) { return {*this, {.least = least, .leastExcluded = true}}; }
+    Bounded Within(double least, double most) { return {*this, {.least = least, .most = most}}; }
+
+    /// Fails the load at `where` unless each number of `member` lies in the range; for members that are not bound
+    /// by key, such as a list read by hand.
+    template <class T>
+    void CheckRange(const Data& where, const T& member, const Range& range) const;
+
     Fields(const Data& data, Node* scopeNode);
 
     /// Sets everything that `target` describes, and fails on any other key.
@@ -104,14 +176,17 @@ private:
     };
 
     template <class T>
-    void BindOne(std::string_view key, T& member, bool required) {
+    void BindOne(std::string_view key, T& member, bool required, const Range* range = nullptr) {
         if constexpr (requires { member.CheckBound(*this); }) {
             BindOne(key, member.BoundHandle(), required);
             member.CheckBound(*this);
-        } else if (const Data* value = Take(key))
+        } else if (const Data* value = Take(key)) {
             Read(*value, member, scope);
-        else if (required && !WireByName(key, member))
-            source.Fail("`" + std::string(key) + "` is missing");
+            if constexpr (detail::Rangeable<T>())
+                if (range) CheckRange(*value, member, *range);
+        } else if (required && !WireByName(key, member)) {
+            source.Fail("`" + std::string(key) + "` is missing" + Lack(key, member));
+        }
     }
 
     template <class T>
@@ -125,6 +200,20 @@ private:
     template <class T>
     bool WireByName(std::string_view, T&) const {
         return false;
+    }
+    /// Why a handle could not be wired by name, when a node of that name is there.
+    template <class T>
+    std::string Lack(std::string_view key, Handle<T>&) const {
+        const Node* named = NodeNamedAfter(key);
+        if (!named) return "";
+        const std::string uses = named->Source() && !named->Source()->uses.empty()
+                                     ? fmt::format(", nor do {}, which it uses", named->Source()->uses)
+                                     : "";
+        return fmt::format(", and the node {} has no {}{}", named->Path(), TypeName(typeid(T)), uses);
+    }
+    template <class T>
+    std::string Lack(std::string_view, T&) const {
+        return "";
     }
 
     Node* NodeNamedAfter(std::string_view key) const;
@@ -188,6 +277,31 @@ void ReadValue(const Data& data, std::map<std::string, T, Order>& map, Node* sco
 }
 
 } // namespace detail
+
+template <class T>
+void Fields::CheckRange(const Data& where, const T& member, const Range& range) const {
+    if (search) return;
+    if constexpr (std::is_arithmetic_v<T>) {
+        if (!range.Holds(double(member))) where.Fail(range.Problem(double(member)));
+    } else if constexpr (std::same_as<T, Vec2>) {
+        for (const float number : {member.x, member.y}) CheckRange(where, number, range);
+    } else if constexpr (requires { member.BoundedNumber(); }) {
+        // Written as {baseValue, ...}, perhaps through a parameter of another file: the line is that of its number, and
+        // the key the member's.
+        const double number = double(member.BoundedNumber());
+        if (range.Holds(number)) return;
+        Data at = where.Find("baseValue") ? *where.Find("baseValue") : where;
+        at.key = where.key;
+        at.Fail(range.Problem(number));
+    } else if constexpr (requires { member.has_value(); }) {
+        if (member) CheckRange(where, *member, range);
+    } else if constexpr (requires { member.begin()->second; }) {
+        for (const auto& [key, value] : member) CheckRange(where.Find(key) ? *where.Find(key) : where, value, range);
+    } else {
+        for (std::size_t i = 0; i < member.size(); ++i)
+            CheckRange(where.IsList() && i < where.items.size() ? where.items[i] : where, member[i], range);
+    }
+}
 
 template <class T>
 void Read(const Data& data, T& value, Node* scope) {

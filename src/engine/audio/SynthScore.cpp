@@ -19,6 +19,8 @@ using Words = std::span<const Word>;
 constexpr int STEPS_PER_BEAT = 4;
 constexpr int STEPS_PER_BAR = 16;
 constexpr float SOFT_HIT_VOLUME = 0.5f;
+/// Seconds. A sound is rendered whole before it plays, and one far longer would not fit in memory.
+constexpr double LONGEST_SOUND = 600;
 
 struct Range {
     float min, max;
@@ -231,6 +233,9 @@ private:
             for (int left = phrase == word ? 1 : Number<int>(word, times, COUNT); left > 0; --left) {
                 Play(instrument, pattern, track.steps, semitones);
                 track.steps += pattern.steps;
+                if (Seconds(track.steps) > LONGEST_SOUND)
+                    Fail(word, fmt::format("makes the track longer than the {:g} minutes that a sound may last",
+                                           LONGEST_SOUND / 60));
             }
         }
     }

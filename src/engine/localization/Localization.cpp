@@ -22,7 +22,9 @@ void Term::Load(const Data& name) {
     entry = file ? file->Find(name.text.substr(slash + 1)) : nullptr;
     if (!entry) name.Fail("no term named " + name.text);
     for (const Language& language : Locale().Languages()) {
-        if (!entry->Find(language.code)) Locale().RefuseTerm(*entry, "no text in " + language.code);
+        if (const Data& languages = GameData().AllSettings().At("languages"); !entry->Find(language.code))
+            Locale().RefuseTerm(*entry, fmt::format("no text in {}, a language that the languages of {}:{} list",
+                                                    language.code, *languages.file, languages.line));
         entry->At(language.code).Text();
     }
     for (const Data& text : entry->items)

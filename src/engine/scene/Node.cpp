@@ -11,7 +11,8 @@ Node::Node(std::string nodeName) : name(std::move(nodeName)) {}
 Node::~Node() = default;
 
 void Node::Describe(Fields& fields) {
-    fields.Optional(NAMED(name, at, scale, rotation, mirrored, size, stretch, anchor, pivot));
+    fields.Optional(NAMED(name, at, rotation, mirrored, size, stretch, anchor, pivot));
+    fields.Above(0).Optional(NAMED(scale));
     fields.Optional("active", activeSelf);
     fields.Action("SetActive", &Node::SetActive);
 }

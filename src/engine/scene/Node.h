@@ -15,6 +15,7 @@ namespace engine {
 
 class Component;
 struct Blueprint;
+class Data;
 
 class Node final : public Object {
 public:
@@ -61,6 +62,8 @@ public:
     Node* Find(std::string_view path);
     /// The names from the top of the scene down, joined by '/'.
     std::string Path() const;
+    /// The data it was built from, which its blueprint owns; null for a node that code made.
+    const Data* Source() const { return source; }
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
     template <class T>
@@ -102,6 +105,7 @@ private:
     std::vector<std::unique_ptr<Node>> children;
     std::vector<std::unique_ptr<Component>> components;
     Blueprint* blueprint = nullptr; ///< What this node was made from, if it is the root of a template or its copy.
+    const Data* source = nullptr;   ///< Its data, owned by the blueprint, when it was built from one; for messages.
     bool activeSelf = true;
     bool activeInTree = false;
     bool dying = false;

@@ -12,6 +12,7 @@ Node& LoadPrototype(std::string_view name);
 Node& LoadPrototype(const Data& reference);
 Node& Copy(const Node& original, Node& parent, const Vec2* position, bool pooled);
 [[noreturn]] void ThrowNotATemplateOf(const std::type_info& type, std::string_view name);
+void AddNamedTemplate(std::string_view name, void (*load)(std::string_view));
 
 inline const Node& NodeOf(const Node& node) {
     return node;
@@ -58,6 +59,28 @@ public:
 private:
     T* prototype = nullptr;
 };
+
+/// A template that code makes by name, for a copy that no data file wires, declared at namespace scope:
+///
+///     const NamedTemplate<TestAd> INTERSTITIAL_AD("standins/interstitial_ad");
+///
+/// Each is loaded at start by LoadNamedTemplates, so that a missing or broken file stops the start rather than the
+/// game at the first moment that code makes a copy.
+template <class T>
+class NamedTemplate {
+public:
+    explicit NamedTemplate(const char* templateName) : name(templateName) {
+        detail::AddNamedTemplate(name, [](std::string_view named) { Template<T>::Load(named); });
+    }
+
+    Template<T> Get() const { return Template<T>::Load(name); }
+
+private:
+    std::string_view name;
+};
+
+/// Loads every NamedTemplate of the program.
+void LoadNamedTemplates();
 
 /// A new copy of a template, as the last child of `parent`. Its Boot and OnActivated have run when this returns.
 template <class T>

@@ -20,11 +20,11 @@ const std::string INTERSTITIAL_KEY = "interstitial_info";
 
 InterstitialInfo ReadInterstitialInfo(const Json& document) {
     return {.show = document.value("show", false),
-            .interval = document.value("interval", 0.0f),
-            .numberBattlePlayRequire = WholeNumber(document, "numberBattlePlayRequire"),
-            .battlesNeeded = WholeNumber(document, "battlesNeeded"),
-            .timelineShow = WholeNumber(document, "timelineShow"),
-            .ageShow = WholeNumber(document, "ageShow")};
+            .interval = float(NumberAtLeast(document, "interval", 0)),
+            .numberBattlePlayRequire = int(NumberAtLeast(document, "numberBattlePlayRequire", 0)),
+            .battlesNeeded = int(NumberAtLeast(document, "battlesNeeded", 0)),
+            .timelineShow = int(NumberAtLeast(document, "timelineShow", 0)),
+            .ageShow = int(NumberAtLeast(document, "ageShow", 0))};
 }
 
 } // namespace

@@ -19,17 +19,23 @@ EnemyWave::EnemyWave(const Json& numbers) {
 }
 
 void EnemyWave::Describe(Fields& fields) {
-    fields.Required(NAMED(characterId, numberSpawn, delayTime));
+    fields.AtLeast(0).Required(NAMED(characterId));
+    fields.Within(0, LARGEST_WAVE).Required(NAMED(numberSpawn));
+    fields.Within(0, LONGEST_DELAY).Required(NAMED(delayTime));
 }
 
-std::vector<EnemyWave> ReadWaves(const Json& list, std::size_t enemyKinds) {
+std::vector<EnemyWave> ReadWaves(const Json& list, std::size_t enemyKinds, const Data& roster,
+                                 std::string_view battle) {
     std::vector<EnemyWave> waves;
     for (const Json& numbers : ArrayOf(list)) {
         const EnemyWave& wave = waves.emplace_back(numbers);
         if (std::size_t(wave.characterId) >= enemyKinds)
-            throw std::runtime_error(fmt::format("there is no enemy {}", wave.characterId));
-        if (wave.numberSpawn > LARGEST_WAVE)
-            throw std::runtime_error(fmt::format("a wave of {} is too large", wave.numberSpawn));
+            throw std::runtime_error(fmt::format("{}, wave {}: there is no enemy {} among the {} of {}:{}", battle,
+                                                 waves.size(), wave.characterId, enemyKinds, *roster.file,
+                                                 roster.line));
+        if (wave.numberSpawn < 0 || wave.numberSpawn > LARGEST_WAVE)
+            throw std::runtime_error(fmt::format("{}, wave {}: a wave of {} enemies; it may have 0 to {}", battle,
+                                                 waves.size(), wave.numberSpawn, LARGEST_WAVE));
     }
     return waves;
 }

@@ -7,8 +7,9 @@
 #include <vector>
 
 namespace engine {
+class Data;
 class Fields;
-}
+} // namespace engine
 
 namespace game {
 
@@ -27,7 +28,9 @@ struct EnemyWave {
     float delayTime = 0; ///< Seconds of scaled time after the wave before.
 };
 
-/// One battle's list. Throws when a wave names an enemy outside a roster of `enemyKinds`, or is beyond all reason.
-std::vector<EnemyWave> ReadWaves(const Json& list, std::size_t enemyKinds);
+/// One battle's list. Throws when a wave names an enemy outside a roster of `enemyKinds`, or is beyond all reason,
+/// naming the wave, the battle (as "the battle of age 2") and where the roster is written.
+std::vector<EnemyWave> ReadWaves(const Json& list, std::size_t enemyKinds, const engine::Data& roster,
+                                 std::string_view battle);
 
 } // namespace game

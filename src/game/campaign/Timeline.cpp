@@ -15,6 +15,7 @@ void Age::Describe(Fields& fields) {
         NAMED(timelineId, id, costToEvolve, ageNameLocalizedString, ageInformationLocalizedString, icon, map));
     fields.Required(NAMED(baseAllyUnit, baseEnemyUnit, allies, enemies));
     fields.Optional(NAMED(rewards, battleChests));
+    fields.Check(!enemies.empty(), "enemies", "at least one is needed, since the battle's waves are made of them");
 }
 
 void Timeline::Describe(Fields& fields) {
@@ -27,7 +28,9 @@ void Timeline::Describe(Fields& fields) {
 EnemyWaveOfTimeline Timeline::LoadCompressedWaves(const Json& document) const {
     if (ArrayOf(document).size() < ages.size()) throw std::runtime_error("it has too few battles");
     EnemyWaveOfTimeline table;
-    for (const Age* age : ages) table.ages.push_back({ReadWaves(document[age->id], age->enemies.size())});
+    for (const Age* age : ages)
+        table.ages.push_back({ReadWaves(document[age->id], age->enemies.size(), age->Source().At("enemies"),
+                                        fmt::format("the battle of age {}", age->id))});
     return table;
 }
 

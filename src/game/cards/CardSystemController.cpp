@@ -8,12 +8,15 @@
 namespace game {
 
 void CardsFollowTier::Describe(Fields& fields) {
-    fields.Required(NAMED(unlockCondition, probability, sprite, localizedString, cardObjectTemplate, vfx, sfx, cards));
+    fields.Required(NAMED(unlockCondition, sprite, localizedString, cardObjectTemplate, vfx, sfx, cards));
+    fields.AtLeast(0).Required(NAMED(probability));
+    fields.Check(cards.empty() == false, "cards", "at least one is needed");
     fields.Optional(NAMED(haveSummonInsurance));
 }
 
 void CardTierInfor::Describe(Fields& fields) {
-    fields.Required(NAMED(tierSprite, tierColor, tierLocalizedString, probabilityPerLevels, cardsFollowTiers));
+    fields.Required(NAMED(tierSprite, tierColor, tierLocalizedString, cardsFollowTiers));
+    fields.AtLeast(0).Required(NAMED(probabilityPerLevels));
 }
 
 bool CardTierInfor::IsInsured() const {
@@ -22,14 +25,27 @@ bool CardTierInfor::IsInsured() const {
 }
 
 void CardSystemController::Describe(Fields& fields) {
-    fields.Required(NAMED(cardTierInfors, cardsRequiredPerSummonLevels, maxSummonInsuranceAmount));
+    fields.Required(NAMED(cardTierInfors));
+    fields.AtLeast(0).Required(NAMED(cardsRequiredPerSummonLevels, maxSummonInsuranceAmount));
     fields.Check(!cardTierInfors.empty(), "cardTierInfors", "at least one is needed");
     fields.Check(!cardsRequiredPerSummonLevels.empty(), "cardsRequiredPerSummonLevels", "at least one is needed");
+    if (!fields.IsBinding()) return;
+    // Each tier is checked in its own file, and the message says where the number that it must match comes from.
+    const Data& levels = fields.Source().At("cardsRequiredPerSummonLevels");
     for (const CardTierInfor* tier : cardTierInfors) {
-        fields.Check(tier->probabilityPerLevels.size() == cardsRequiredPerSummonLevels.size(), "cardTierInfors",
-                     "each needs a probability for each summon level");
-        fields.Check(tier->cardsFollowTiers.size() == cardTierInfors.front()->cardsFollowTiers.size(), "cardTierInfors",
-                     "all need the same groups");
+        if (tier->probabilityPerLevels.size() != cardsRequiredPerSummonLevels.size())
+            tier->Source()
+                .At("probabilityPerLevels")
+                .Fail(fmt::format("has {} chances, and needs one for each of the {} summon levels of {}:{}",
+                                  tier->probabilityPerLevels.size(), cardsRequiredPerSummonLevels.size(), *levels.file,
+                                  levels.line));
+        const CardTierInfor& first = *cardTierInfors.front();
+        if (tier->cardsFollowTiers.size() != first.cardsFollowTiers.size())
+            tier->Source()
+                .At("cardsFollowTiers")
+                .Fail(fmt::format("has {} groups, and {}:{} has {}: every tier needs the same groups",
+                                  tier->cardsFollowTiers.size(), *first.Source().file, first.Source().line,
+                                  first.cardsFollowTiers.size()));
     }
 }
 

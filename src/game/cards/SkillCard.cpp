@@ -7,7 +7,8 @@ namespace game {
 void SkillCard::Describe(Fields& fields) {
     Card::Describe(fields);
     fields.Required(NAMED(useSkillCardType, costToUpgradeLevel, starEffectLocalizedTextInfors, starConditions));
-    fields.Required(NAMED(upgradeValues, pricePerLevel, surchargePerTenLevels));
+    fields.Required(NAMED(upgradeValues));
+    fields.AtLeast(0).Required(NAMED(pricePerLevel, surchargePerTenLevels));
     fields.Optional(NAMED(cardEffectLocalizedString, conditionToUseLocalizedString, cooldownTimes, useSfx));
     fields.Optional(NAMED(stackAmounts, sizes));
     fields.Check(!starConditions.empty(), "starConditions", "the card without stars needs an entry");

@@ -5,7 +5,8 @@
 namespace game {
 void StatCard::Describe(Fields& fields) {
     Card::Describe(fields);
-    fields.Required(NAMED(cardInforLocalizedString, cardAmountRequiredPerLevels, battlesBeforeSummons));
+    fields.Required(NAMED(cardInforLocalizedString));
+    fields.AtLeast(0).Required(NAMED(cardAmountRequiredPerLevels, battlesBeforeSummons));
     fields.Check(!cardAmountRequiredPerLevels.empty(), "cardAmountRequiredPerLevels", "at least one is needed");
 }
 

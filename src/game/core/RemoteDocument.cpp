@@ -9,11 +9,33 @@ namespace {
 /// No document nests nearly so deep, and copying one that did would overflow the stack.
 constexpr int DEEPEST_NESTING = 32;
 
+/// The line of a byte of the text, from 1.
+std::size_t LineOf(const std::string& text, std::size_t byte) {
+    return 1 + std::count(text.begin(), text.begin() + std::ptrdiff_t(std::min(byte, text.size())), '\n');
+}
+
 Json Parse(const std::string& text) {
-    return Json::parse(text, [](int depth, Json::parse_event_t, Json&) {
-        if (depth > DEEPEST_NESTING) throw std::runtime_error("nested too deeply");
-        return true;
-    });
+    try {
+        return Json::parse(text, [](int depth, Json::parse_event_t, Json&) {
+            if (depth > DEEPEST_NESTING) throw std::runtime_error("nested too deeply");
+            return true;
+        });
+    } catch (const Json::parse_error& error) {
+        // The parser's own words follow its code and place: "[json.exception.parse_error.101] parse error at line
+        // 1, column 2: syntax error while parsing value - unexpected end of input; expected ...".
+        const std::string_view what = error.what();
+        const std::size_t words = what.find(": ");
+        throw std::runtime_error(fmt::format("line {}: not read as JSON: {}",
+                                             LineOf(text, error.byte ? error.byte - 1 : 0),
+                                             words == what.npos ? what : what.substr(words + 2)));
+    }
+}
+
+/// An error's message without the JSON library's code before it, such as "[json.exception.type_error.302] ".
+std::string_view PlainWords(const std::exception& error) {
+    std::string_view what = error.what();
+    if (what.starts_with("[json.exception.")) what.remove_prefix(std::min(what.find("] ") + 2, what.size()));
+    return what;
 }
 
 } // namespace
@@ -31,8 +53,8 @@ void LoadLocalDocument(const std::string& key, const std::function<void(const Js
     try {
         apply(Parse(text));
     } catch (const std::exception& error) {
-        throw engine::DataError(
-            fmt::format("remote/{}.json: {:.200}; it stands in for the remote key of that name", key, error.what()));
+        throw engine::DataError(fmt::format("remote/{}.json: {:.200}; it stands in for the remote key of that name",
+                                            key, PlainWords(error)));
     }
 }
 
@@ -41,7 +63,7 @@ bool LoadDocument(const std::string& key, const std::string& text, const std::fu
         apply(Parse(text));
         return true;
     } catch (const std::exception& error) {
-        engine::LogError("The document {} is not used: {:.200}", key, error.what());
+        engine::LogError("The document {} is not used: {:.200}", key, PlainWords(error));
         return false;
     }
 }
@@ -54,6 +76,15 @@ int WholeNumber(const Json& number) {
 
 int WholeNumber(const Json& object, const char* member) {
     return WholeNumber(object.value(member, Json(0)));
+}
+
+double NumberAtLeast(const Json& object, const char* member, double least) {
+    const Json value = object.value(member, Json(least));
+    if (!value.is_number()) throw std::runtime_error(fmt::format("{} must be a number, not {}", member, value.dump()));
+    const auto number = value.get<double>();
+    if (!(number >= least && number <= std::numeric_limits<int>::max()))
+        throw std::runtime_error(fmt::format("{} must be at least {:g}, not {}", member, least, value.dump()));
+    return number;
 }
 
 const Json& ArrayOf(const Json& value) {

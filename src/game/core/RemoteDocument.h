@@ -29,6 +29,9 @@ void LoadLocalDocument(const std::string& key, const std::function<void(const Js
 int WholeNumber(const Json& number);
 /// The same for an object's member; a missing one is 0.
 int WholeNumber(const Json& object, const char* member);
+/// An object's member, which must be a number from `least` to the largest int, its fraction kept; a missing one is
+/// `least`.
+double NumberAtLeast(const Json& object, const char* member, double least);
 /// The value, which must be an array.
 const Json& ArrayOf(const Json& value);
 

@@ -19,7 +19,8 @@ constexpr std::int64_t MOST_FLYING_KEYS = 15;
 
 void DungeonKey::Describe(Fields& fields) {
     Item::Describe(fields);
-    fields.Required(NAMED(dungeonId, dailyAmount));
+    fields.Required(NAMED(dungeonId));
+    fields.AtLeast(0).Required(NAMED(dailyAmount));
 }
 
 Pref<std::int64_t> DungeonKey::Refilled() const {
@@ -84,7 +85,9 @@ DungeonEnemyWave Dungeon::LoadCompressedWaves(const Json& document) const {
     DungeonEnemyWave table;
     for (const DungeonChapterInfor* chapter : chaptersInfor) {
         const std::size_t index = table.chapters.size();
-        const std::vector<EnemyWave> waves = ReadWaves(document[index], chapter->enemies.size());
+        const std::vector<EnemyWave> waves =
+            ReadWaves(document[index], chapter->enemies.size(), chapter->Source().At("enemies"),
+                      fmt::format("chapter {}", index));
         const auto bringsTheWin = [&](const EnemyWave& wave) {
             return wave.numberSpawn > 0 && (chapter->winCondition == DungeonWinCondition::KillAllEnemy ||
                                             chapter->enemies[wave.characterId]->id == 0);

@@ -55,7 +55,8 @@ void SkipDungeonPopup::Skip(const std::string& placement) {
 
 void DungeonInforPopup::Describe(Fields& fields) {
     BigPopup::Describe(fields);
-    fields.Required(NAMED(maxNumberOfEnter, rewardsTransformParent, rewardObjectTemplate, keyIconImage));
+    fields.Required(NAMED(rewardsTransformParent, rewardObjectTemplate, keyIconImage));
+    fields.AtLeast(0).Required(NAMED(maxNumberOfEnter));
     fields.Required(NAMED(titleText, descriptionText, keyAmountText, keys, chapterIndexText, numberAdsText));
     fields.Required(
         NAMED(startWithKeyButton, startWithAdsButton, nextChapterButton, previousChapterButton, skipButton));

@@ -15,7 +15,6 @@ public:
     void LoadRemoteConfig();
 
     std::vector<EventUnlockCondition*> eventUnlockConditions;
-    class SurvivalEventEnemyWaves* survivalEventEnemyWaves = nullptr;
 
 private:
     void LoadConditions(const Json& document) const;

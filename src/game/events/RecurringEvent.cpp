@@ -21,8 +21,8 @@ void RecurringEvent::Describe(Fields& fields) {
     fields.Required(NAMED(id, unlockCondition, resource, eventButton, timeText, eventPopup));
     fields.Required(
         NAMED(flyingPanelParentTransform, flyingPanelTemplate, enemyTemplate, resourceFloatingTextTemplate));
-    fields.Required(NAMED(baseSpawnPercent, percentPerMiss, leastDrop, mostDrop));
-    fields.Required(NAMED(scorePerBubble, leastBubbleReward, mostBubbleReward));
+    fields.AtLeast(0).Required(NAMED(baseSpawnPercent, percentPerMiss, leastDrop, mostDrop));
+    fields.AtLeast(0).Required(NAMED(scorePerBubble, leastBubbleReward, mostBubbleReward));
     fields.Check(leastDrop <= mostDrop, "mostDrop", "must not be below leastDrop");
     fields.Check(scorePerBubble > 0, "scorePerBubble", "must be above 0");
     fields.Check(leastBubbleReward <= mostBubbleReward, "mostBubbleReward", "must not be below leastBubbleReward");

@@ -10,7 +10,8 @@ void Item::Describe(Fields& fields) {
 }
 
 void ItemStack::Describe(Fields& fields) {
-    fields.Required(NAMED(item, amount));
+    fields.Required(NAMED(item));
+    fields.AtLeast(0).Required(NAMED(amount));
 }
 
 } // namespace game

@@ -32,8 +32,9 @@ void UpgradeMasteryNodeLevelButton::Init(const MasteryNode& node) {
 }
 
 void SkipTimeMasteryNodeButton::Describe(Fields& fields) {
-    fields.Required(NAMED(maxAdsAmountDaily, secondsSkipped, adsAmountText, buttonStatus));
-    fields.Check(secondsSkipped > 0, "secondsSkipped", "must be above 0");
+    fields.Required(NAMED(adsAmountText, buttonStatus));
+    fields.AtLeast(0).Required(NAMED(maxAdsAmountDaily));
+    fields.Above(0).Required(NAMED(secondsSkipped));
 }
 
 void SkipTimeMasteryNodeButton::Init() {
@@ -43,7 +44,8 @@ void SkipTimeMasteryNodeButton::Init() {
 }
 
 void CompleteUpgradeMasteryNodeLevelButton::Describe(Fields& fields) {
-    fields.Required(NAMED(pricePerMinute, resourceIconImage, resourceAmountText, buttonStatus));
+    fields.Required(NAMED(resourceIconImage, resourceAmountText, buttonStatus));
+    fields.AtLeast(0).Required(NAMED(pricePerMinute));
 }
 
 void CompleteUpgradeMasteryNodeLevelButton::Init(const MasteryNodeObject& tile) {

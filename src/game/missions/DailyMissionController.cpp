@@ -37,8 +37,8 @@ bool IsAllyOfAgeOpened(std::size_t index) {
 } // namespace
 
 void DailyMissionController::Describe(Fields& fields) {
-    fields.Required(NAMED(unlockCondition, dailyMissions, missionsADay));
-    fields.Check(missionsADay > 0, "missionsADay", "must be above 0");
+    fields.Required(NAMED(unlockCondition, dailyMissions));
+    fields.Above(0).Required(NAMED(missionsADay));
 }
 
 void DailyMissionController::Boot() {

@@ -22,7 +22,7 @@ void GemPack::Describe(Fields& fields) {
 void GemPackFree::Describe(Fields& fields) {
     GemPack::Describe(fields);
     fields.Required(NAMED(notificationIcon, freeObject, adsObject, counterTimeObject, timeText, numberAdsText, button));
-    fields.Required(NAMED(dailyFreeClaims, dailyAdClaims));
+    fields.AtLeast(0).Required(NAMED(dailyFreeClaims, dailyAdClaims));
     fields.Action("OnRecieve", &GemPackFree::OnRecieve);
 }
 

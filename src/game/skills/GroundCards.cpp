@@ -14,16 +14,20 @@ constexpr const char* POISON_ID = "Skill_Card_Poison_Poison_Zone";
 constexpr float TENTACLE_RISING = 1, TENTACLE_SINKING = 1.067f;
 constexpr float METEOR_FALLING = 1.4f, METEOR_IMPACT = 0.3f, METEOR_LIFE = 2.2f;
 
+/// What the card plays on the tentacle, beside what every character plays.
+using TentacleFigure = Puppet<"start", "idle", "end">;
+
 /// The tentacle hosts it, so it ends with that life. While it rises and sinks it makes no decisions.
 Routine LiveTentacle(Ally* tentacle, float lifespan) {
+    const TentacleFigure figure(tentacle->skeletonAnimation.Get());
     tentacle->enabled = false;
-    tentacle->SetAnimation(0, "start", false);
+    figure.Play<"start">(0, false);
     co_await Wait(TENTACLE_RISING);
-    tentacle->SetAnimation(0, "idle", true);
+    figure.Play<"idle">(0, true);
     tentacle->enabled = true;
     co_await Wait(lifespan);
     tentacle->enabled = false;
-    tentacle->SetAnimation(0, "end", false);
+    figure.Play<"end">(0, false);
     co_await Wait(TENTACLE_SINKING);
     tentacle->enabled = true;
     tentacle->Die();
@@ -56,7 +60,7 @@ void SkillCardGreenTentacle::Describe(Fields& fields) {
     SkillCardOnGround::Describe(fields);
     fields.Required(NAMED(lifespans, attackSpeedFactors, greenTentacleTemplate));
     if (!fields.IsBinding()) return;
-    for (const char* animation : {"start", "end"}) greenTentacleTemplate->skeletonAnimation.Require(fields, animation);
+    TentacleFigure(greenTentacleTemplate->skeletonAnimation.Get()).CheckBound(fields);
 }
 
 std::string SkillCardGreenTentacle::GetEffectLocalizedText() const {

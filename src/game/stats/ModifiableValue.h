@@ -23,6 +23,9 @@ struct ModifiableValue {
         return Utilities::ConvertTo<T>(float(std::clamp(modifiers.Apply(double(baseValue)), 0.0, LARGEST)));
     }
 
+    /// What a range given to it in Describe bounds.
+    T BoundedNumber() const { return baseValue; }
+
     T baseValue;
     ModifierList modifiers;
 };

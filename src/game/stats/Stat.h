@@ -38,6 +38,8 @@ public:
     /// The same base and modifiers, not yet initialised; for previews.
     Stat CloneStat() const;
     /// What a fresh unit would have now: the base with the permanent modifiers alone.
+    /// What a range given to the stat in Describe bounds.
+    float BoundedNumber() const { return baseValue; }
     float Preview() const { return std::clamp(modifiers.Apply(baseValue), 0.0f, UNBOUNDED); }
 
     float GetBaseValue() const { return baseValue; }

@@ -13,7 +13,8 @@
 namespace game {
 
 void SummonButton::Describe(Fields& fields) {
-    fields.Required(NAMED(summonAmount, button, summonAmountText, summonMusic));
+    fields.Required(NAMED(button, summonAmountText, summonMusic));
+    fields.AtLeast(0).Required(NAMED(summonAmount));
     fields.Action("OnSummon", &SummonButton::OnSummon);
 }
 
@@ -37,7 +38,8 @@ void SummonFreeButton::Describe(Fields& fields) {
 
 void SummonWithGemButton::Describe(Fields& fields) {
     SummonButton::Describe(fields);
-    fields.Required(NAMED(priceText, price, currency));
+    fields.Required(NAMED(priceText, currency));
+    fields.AtLeast(0).Required(NAMED(price));
     fields.Optional(NAMED(placement));
 }
 
@@ -64,7 +66,8 @@ void SummonWithGemButton::OnSummon() {
 
 void SummonWithAdsButton::Describe(Fields& fields) {
     SummonButton::Describe(fields);
-    fields.Required(NAMED(id, maxNumberOfSummon, numberOfSummonText));
+    fields.Required(NAMED(id, numberOfSummonText));
+    fields.AtLeast(0).Required(NAMED(maxNumberOfSummon));
 }
 
 void SummonWithAdsButton::Init() {

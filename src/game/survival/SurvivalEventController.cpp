@@ -13,10 +13,6 @@
 namespace game {
 namespace {
 
-const std::vector<SurvivalEventEnemyWaveOfPhase>& Phases() {
-    return EVENT_DATA->survivalEventEnemyWaves->phases;
-}
-
 bool IsBoss(const Enemy& enemy) {
     return !enemy.skills.empty();
 }
@@ -25,6 +21,8 @@ bool IsBoss(const Enemy& enemy) {
 
 void SurvivalEventController::Describe(Fields& fields) {
     fields.Required(NAMED(expResource, coinResource, foodProduction, mapTemplate, baseAllyTemplate, enemyTemplates));
+    fields.Required(NAMED(enemyWaves));
+    if (fields.IsBinding()) enemyWaves->CheckEnemies(enemyTemplates.size(), fields.Source().At("enemyTemplates"));
     fields.Required(NAMED(expOfFirstLevel, expAddedPerLevel));
     fields.Check(expOfFirstLevel > 0, "expOfFirstLevel", "must be above 0");
     fields.Check(expAddedPerLevel >= 0, "expAddedPerLevel", "must not be below 0");
@@ -70,16 +68,16 @@ void SurvivalEventController::StartBattle() {
 }
 
 int SurvivalEventController::PhaseCount() const {
-    return int(Phases().size());
+    return int(enemyWaves->phases.size());
 }
 
 bool SurvivalEventController::IsBossPhase(int phase) const {
-    return std::ranges::any_of(Phases().at(phase).waves,
+    return std::ranges::any_of(enemyWaves->phases.at(phase).waves,
                                [this](const EnemyWave& wave) { return IsBoss(*enemyTemplates.at(wave.characterId)); });
 }
 
 void SurvivalEventController::SpawnNextEnemyWaves() {
-    const SurvivalEventEnemyWaveOfPhase& phase = Phases().at(currentPhase);
+    const SurvivalEventEnemyWaveOfPhase& phase = enemyWaves->phases.at(currentPhase);
     currentEnemiesKilled = 0;
     currentEnemiesAmount = phase.EnemyCount();
     BATTLE->StartSpawnEnemy(enemyTemplates, phase.waves, {}, [this](Enemy& enemy) {

@@ -7,6 +7,8 @@
 
 namespace game {
 
+class SurvivalEventEnemyWaves;
+
 class SurvivalEventController : public Singleton<SurvivalEventController> {
 public:
     void Describe(Fields& fields) override;
@@ -56,6 +58,7 @@ private:
     Template<Map> mapTemplate;
     Template<BaseAlly> baseAllyTemplate;
     std::vector<Template<Enemy>> enemyTemplates;
+    const SurvivalEventEnemyWaves* enemyWaves = nullptr; ///< Whose characterIds are places in enemyTemplates.
     std::vector<SurvivalUpgradeOptionsFollowType> upgradeOptionsFollowTypes;
     std::vector<SurvivalUpgradeOption*> startingOptions;
 

@@ -47,6 +47,18 @@ void SurvivalEventEnemyWaves::Describe(Fields& fields) {
     fields.Check(!phases.empty(), "phases", "at least one is needed");
 }
 
+void SurvivalEventEnemyWaves::CheckEnemies(std::size_t enemies, const Data& list) const {
+    for (std::size_t phase = 0; phase < phases.size(); ++phase) {
+        const std::vector<EnemyWave>& waves = phases[phase].waves;
+        for (std::size_t wave = 0; wave < waves.size(); ++wave) {
+            if (std::size_t(waves[wave].characterId) < enemies) continue;
+            const Data& where = Source().At("phases").items.at(phase).At("waves").items.at(wave).At("characterId");
+            where.Fail(fmt::format("phase {}, wave {}: no enemy {} among the {} of {}:{}", phase + 1, wave + 1,
+                                   waves[wave].characterId, enemies, *list.file, list.line));
+        }
+    }
+}
+
 void SurvivalEventPreBattleUpgrade::Describe(Fields& fields) {
     PreBattleUpgrade::Describe(fields);
     fields.Required(NAMED(levelInfors));

@@ -45,12 +45,17 @@ struct SurvivalEventEnemyWaveOfPhase {
 class SurvivalEventEnemyWaves : public Asset {
 public:
     void Describe(Fields& fields) override;
+    /// Fails the load at a wave whose characterId is no place in a list of `enemies`, which `list` holds.
+    void CheckEnemies(std::size_t enemies, const Data& list) const;
 
     std::vector<SurvivalEventEnemyWaveOfPhase> phases;
 };
 
 struct PreBattleUpgradeLevelInfor {
-    void Describe(Fields& fields) { fields.Required(NAMED(value, costToUpgrade)); }
+    void Describe(Fields& fields) {
+        fields.Required(NAMED(value));
+        fields.AtLeast(0).Required(NAMED(costToUpgrade));
+    }
 
     float value = 0;
     std::int64_t costToUpgrade = 0; ///< Of reaching this level.

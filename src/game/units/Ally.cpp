@@ -6,7 +6,8 @@ namespace game {
 
 void Ally::Describe(Fields& fields) {
     Character::Describe(fields);
-    fields.Required(NAMED(foodToSummon, price));
+    fields.Required(NAMED(price));
+    fields.AtLeast(0).Required(NAMED(foodToSummon));
     fields.Optional(NAMED(nameLocalizedString));
 }
 

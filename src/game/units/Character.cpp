@@ -20,7 +20,6 @@ void Character::Describe(Fields& fields) {
     fields.Optional(NAMED(skills, bloodVfxTemplate, dieVfxTemplate));
     if (!fields.IsBinding()) return;
     fields.Check(!weapons.empty(), "weapons", "needs at least one");
-    if (GetComponent<PathFollower>()) skeletonAnimation.Require(fields, "run");
     for (const Weapon* weapon : weapons) skeletonAnimation.Require(fields, weapon->attackAnimationName);
     for (const CharacterSkill* skill : skills)
         if (skill->IsAnimated()) skeletonAnimation.Require(fields, skill->animationName);

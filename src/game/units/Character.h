@@ -25,6 +25,8 @@ public:
     static constexpr float MAX_CRITICAL_RATE = 100;
     static constexpr float MIN_CRITICAL_DAMAGE = 150;
     static constexpr float MAX_DODGE_RATE = 55;
+    /// What code plays on every character, so that every character's rig must have it.
+    using Figure = Puppet<"idle", "run", "stun">;
 
     void Describe(Fields& fields) override;
     void Boot() override;
@@ -54,7 +56,15 @@ public:
     void SetDestinationTarget(const Unit* target);
     void StopAllActions();
 
-    TrackEntry& SetAnimation(int trackIndex, std::string_view animationName, bool loop);
+    /// One of the animations that `skeletonAnimation` lists, which the load has found in the rig.
+    template <AnimationName name>
+    requires(Figure::LISTS<name>) TrackEntry& SetAnimation(int trackIndex, bool loop) {
+        return skeletonAnimation.Play<name>(trackIndex, loop);
+    }
+    /// An animation that data names, which Describe has passed to Require: a weapon's or a skill's.
+    TrackEntry& SetAnimationNamed(int trackIndex, std::string_view animationName, bool loop) {
+        return skeletonAnimation.PlayNamed(trackIndex, animationName, loop);
+    }
     std::string_view GetPlayingAnimationName(int trackIndex) const {
         return skeletonAnimation->AnimationName(trackIndex);
     }
@@ -79,7 +89,7 @@ public:
     /// Field units: the most by which the figure and its bar are drawn above or below the feet, so that fighters who
     /// walk the same way are not drawn as one. Only the look moves; it is set anew in each life.
     float figureSpread = 0;
-    Puppet<"idle", "stun"> skeletonAnimation;
+    Figure skeletonAnimation;
     std::vector<Handle<Weapon>> weapons;
     std::vector<Handle<CharacterSkill>> skills;
     Template<Vfx> bloodVfxTemplate;
@@ -119,7 +129,10 @@ private:
     /// The one of the shortest range that reaches the target.
     Weapon* WeaponInReach() const;
     void AttackCompleteEvent(const TrackEntry& trackEntry);
-    void PlayLoop(std::string_view animationName);
+    template <AnimationName name>
+    void PlayLoop() {
+        if (!IsAnimationPlaying(0, name.View())) SetAnimation<name>(0, true);
+    }
     void StandAtEase();
     void SetUpSpeedAbility();
     void SetUpMoveSpeedAbility();

@@ -65,7 +65,7 @@ void Character::AttackTarget(const Weapon& weapon) {
     isAttacking = true;
     StopMovement(true);
     SetDestinationTarget(nullptr);
-    SetAnimation(0, weapon.attackAnimationName, false).timeScale = weapon.attackSpeed.GetCurrentValue();
+    SetAnimationNamed(0, weapon.attackAnimationName, false).timeScale = weapon.attackSpeed.GetCurrentValue();
     RotateToTarget();
 }
 
@@ -75,7 +75,7 @@ void Character::MoveToTarget() {
     StopMovement(false);
     SetDestinationTarget(unitTarget);
     isAttacking = false;
-    PlayLoop("run");
+    PlayLoop<"run">();
     RotateToTarget();
 }
 
@@ -83,11 +83,11 @@ void Character::Idle() {
     if (stunnedEffect.IsRunning()) return;
     status = CharacterStatus::Idle;
     StopAllActions();
-    PlayLoop("idle");
+    PlayLoop<"idle">();
 }
 
 void Character::StandAtEase() {
-    SetAnimation(0, "idle", true);
+    SetAnimation<"idle">(0, true);
     StopMovement(true);
 }
 
@@ -128,14 +128,6 @@ void Character::StopAllActions() {
     SetDestinationTarget(nullptr);
     SetUnitTarget(nullptr);
     isAttacking = false;
-}
-
-TrackEntry& Character::SetAnimation(int trackIndex, std::string_view animationName, bool loop) {
-    return skeletonAnimation.PlayNamed(trackIndex, animationName, loop);
-}
-
-void Character::PlayLoop(std::string_view animationName) {
-    if (!IsAnimationPlaying(0, animationName)) SetAnimation(0, animationName, true);
 }
 
 } // namespace game

@@ -32,7 +32,7 @@ void Character::ApplyStunEffect(const std::string& effectId, float duration, Tem
     StopAllActions();
     for (CharacterSkill* skill : skills)
         if (skill->IsAnimated()) skill->isRunning = false;
-    SetAnimation(0, "stun", false);
+    SetAnimation<"stun">(0, false);
     AddHindrance(stunnedEffect, effectId, duration, stunVfxTemplate, std::move(onStunEnd));
 }
 
@@ -40,7 +40,7 @@ void Character::ApplyRootEffect(const std::string& effectId, float duration, Tem
                                 Callback onRootEnd) {
     if (!CanBeHindered()) return;
     StopMovement(true);
-    if (IsAnimationPlaying(0, "run")) SetAnimation(0, "idle", true);
+    if (IsAnimationPlaying(0, "run")) SetAnimation<"idle">(0, true);
     AddHindrance(rootedEffect, effectId, duration, rootVfxTemplate, std::move(onRootEnd));
 }
 

@@ -6,6 +6,8 @@
 namespace game {
 namespace {
 
+/// Health far beyond any battle's, where a float would no longer count a blow, would make a battle that never ends.
+constexpr double LARGEST_HEALTH = 1e9;
 constexpr float SCALE_SECONDS = 0.5f;
 constexpr float DAMAGE_BAR_SECONDS = 0.5f;
 constexpr float HEAL_BAR_SECONDS = 0.3f;
@@ -15,8 +17,10 @@ constexpr float FLASH_SECONDS = 0.1f; ///< Each way.
 } // namespace
 
 void Unit::Describe(Fields& fields) {
-    fields.Required(NAMED(size, health, healthBar, center, attackTo, bottom, points));
-    fields.Optional(NAMED(scale, damageAdjustment, isTargetableUnit));
+    fields.Required(NAMED(size, healthBar, center, attackTo, bottom, points));
+    fields.Within(0, LARGEST_HEALTH).Required(NAMED(health));
+    fields.Above(0).Optional(NAMED(scale));
+    fields.Optional(NAMED(damageAdjustment, isTargetableUnit));
     if (fields.IsBinding()) fields.Check(center->triggerReference, "center", "needs a UnitTriggerReference");
 }
 

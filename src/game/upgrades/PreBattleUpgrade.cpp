@@ -18,7 +18,8 @@ float Power(float base, int exponent) {
 void PreBattleUpgrade::Describe(Fields& fields) {
     Modifier::Describe(fields);
     fields.Required(NAMED(id, resourceRequire));
-    fields.Optional(NAMED(convertValue, measurementUnitLocalizedString, costToUpgrade));
+    fields.Optional(NAMED(convertValue, measurementUnitLocalizedString));
+    fields.AtLeast(0).Optional(NAMED(costToUpgrade));
 }
 
 void PreBattleUpgrade::OnUpgrade() {
@@ -36,7 +37,8 @@ std::string PreBattleUpgrade::ValueString() const {
 
 void PreBattleUpgradeBaseHealth::Describe(Fields& fields) {
     PreBattleUpgrade::Describe(fields);
-    fields.Required(NAMED(costToUpgrade, costGrowth, costGrowthPerAge, firstValue, valueGrowthPerAge, valueGrowth));
+    fields.AtLeast(0).Required(NAMED(costToUpgrade, costGrowth, costGrowthPerAge));
+    fields.Required(NAMED(firstValue, valueGrowthPerAge, valueGrowth));
 }
 
 /// It grows by 1 a level until the exponential form overtakes that.
@@ -59,7 +61,8 @@ void PreBattleUpgradeBaseHealth::OnUpgrade() {
 
 void PreBattleUpgradeFoodProduction::Describe(Fields& fields) {
     PreBattleUpgrade::Describe(fields);
-    fields.Required(NAMED(costToUpgrade, costGrowth, firstValue, valuePerLevel));
+    fields.AtLeast(0).Required(NAMED(costToUpgrade, costGrowth));
+    fields.Required(NAMED(firstValue, valuePerLevel));
 }
 
 float PreBattleUpgradeFoodProduction::Value() const {

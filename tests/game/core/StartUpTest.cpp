@@ -46,6 +46,18 @@ TEST_F(StartUpTest, BrokenDataStopsTheStartAndNamesItsFile) {
         const std::size_t start = text.find(from);
         return text.erase(start, text.find(to, start) - start);
     };
+    // Replaces the first `from` of a file; a file without it is left as it is, which the row then shows.
+    const auto change = [](const fs::path& file, const std::string& from, const std::string& to) {
+        std::string text = Read(file);
+        const std::size_t at = text.find(from);
+        if (at != text.npos) Write(file, text.replace(at, from.size(), to));
+    };
+    const auto halve = [](const fs::path& file) {
+        const std::string text = Read(file);
+        std::size_t cut = 0;
+        for (std::size_t lines = std::ranges::count(text, '\n') / 2; lines > 0; --lines) cut = text.find('\n', cut) + 1;
+        Write(file, text.substr(0, cut));
+    };
     const struct {
         const char* name;
         std::function<void(const fs::path& data, const fs::path& profile)> breakIt;
@@ -99,7 +111,140 @@ TEST_F(StartUpTest, BrokenDataStopsTheStartAndNamesItsFile) {
              const fs::path file = data / "rigs/biped.yaml";
              Write(file, std::regex_replace(Read(file), std::regex("\n  run:"), "\n  sprint:"));
          },
-         {"rigs/bow.yaml: no animation named run, which scenes/Loading.yaml:"}},
+         {"rigs/bow.yaml, or rigs/biped.yaml that it uses: no animation named run, which scenes/Loading.yaml:"}},
+        // What code makes, plays or reads by name or by index is there.
+        {"the interstitial ad, which code makes by name",
+         [](const fs::path& data, const fs::path&) { fs::remove(data / "templates/standins/interstitial_ad.yaml"); },
+         {"templates/standins/interstitial_ad.yaml", "no such file"}},
+        {"the rewarded ad, which code makes by name",
+         [](const fs::path& data, const fs::path&) { fs::remove(data / "templates/standins/rewarded_ad.yaml"); },
+         {"templates/standins/rewarded_ad.yaml", "no such file"}},
+        {"the account chooser, which code makes by name",
+         [](const fs::path& data, const fs::path&) { fs::remove(data / "templates/standins/account_chooser.yaml"); },
+         {"templates/standins/account_chooser.yaml", "no such file"}},
+        {"a survival wave's enemy, a place in a list",
+         [&](const fs::path& data, const fs::path&) {
+             change(data / "assets/survival_waves.yaml", "characterId: 0, numberSpawn: 2",
+                    "characterId: 99, numberSpawn: 2");
+         },
+         {"assets/survival_waves.yaml:7: characterId", "99", "templates/survival/controller.yaml"}},
+        {"an animation that code plays on a character that stands",
+         [&](const fs::path& data, const fs::path&) {
+             const fs::path file = data / "rigs/tentacle.yaml";
+             Write(file, std::regex_replace(Read(file), std::regex("\n  run:"), "\n  strain:"));
+         },
+         {"rigs/tentacle.yaml", "no animation named run"}},
+        // Numbers that code counts with, spends or divides by lie in their range.
+        {"a survival wave far too large",
+         [&](const fs::path& data, const fs::path&) {
+             change(data / "assets/survival_waves.yaml", "numberSpawn: 2", "numberSpawn: 100000000");
+         },
+         {"assets/survival_waves.yaml:7: numberSpawn: must be at least 0 and at most 1000"}},
+        {"a sound of many days",
+         [](const fs::path& data, const fs::path&) {
+             const fs::path file = data / "audio/sfx/buy.sound";
+             Write(file, Read(file) + "pattern long C4:256\ntrack bell long*256 long*256 long*256\n");
+         },
+         {"audio/sfx/buy.sound", "10 minutes"}},
+        {"a negative price",
+         [&](const fs::path& data, const fs::path&) {
+             change(data / "assets/upgrades.yaml", "costToUpgrade: 30", "costToUpgrade: -30");
+         },
+         {"assets/upgrades.yaml:7: costToUpgrade: must be at least 0, not -30"}},
+        {"a frame of scale 0",
+         [&](const fs::path& data, const fs::path&) {
+             change(data / "templates/ui/popup.yaml", "    size: $panelSize\n", "    size: $panelSize\n    scale: 0\n");
+         },
+         {"templates/ui/popup.yaml:", "scale: must be above 0, not 0"}},
+        {"health beyond all reason",
+         [&](const fs::path& data, const fs::path&) {
+             change(data / "assets/ages_0.yaml", "sprite: bases/stone, health: 50",
+                    "sprite: bases/stone, health: 3e38");
+         },
+         {"assets/ages_0.yaml:14", "must be at least 0 and at most 1e+09, not 3e+38"}},
+        {"a negative daily amount",
+         [&](const fs::path& data, const fs::path&) {
+             change(data / "templates/shop/page.yaml", "dailyFreeClaims: 1", "dailyFreeClaims: -1");
+         },
+         {"templates/shop/page.yaml:23", "dailyFreeClaims: must be at least 0"}},
+        {"a negative rule of the interstitials",
+         [&](const fs::path& data, const fs::path&) {
+             change(data / "remote/interstitial_info.json", R"("battlesNeeded": 5)", R"("battlesNeeded": -5)");
+         },
+         {"remote/interstitial_info.json", "battlesNeeded must be at least 0"}},
+        {"an empty list of cards, which the skill lesson draws from",
+         [&](const fs::path& data, const fs::path&) {
+             change(data / "assets/tiers.yaml",
+                    "cards: [skill_cards/burn, skill_cards/heal, skill_cards/web, skill_cards/wind_aura]", "cards: []");
+         },
+         {"assets/tiers.yaml:18: cards: at least one is needed"}},
+        // A file that does not read says why in plain words, at its line.
+        {"an alias bomb",
+         [](const fs::path& data, const fs::path&) {
+             std::string bomb = "a: &a [x, x, x, x, x, x, x, x, x, x]\n";
+             for (char name = 'b'; name <= 'j'; ++name)
+                 bomb += fmt::format("{}: &{} [*{}, *{}, *{}, *{}, *{}, *{}, *{}, *{}, *{}, *{}]\n", name, name,
+                                     char(name - 1), char(name - 1), char(name - 1), char(name - 1), char(name - 1),
+                                     char(name - 1), char(name - 1), char(name - 1), char(name - 1), char(name - 1));
+             Write(data / "colors.yaml", bomb + Read(data / "colors.yaml"));
+         },
+         {"colors.yaml:1: anchors (&) and aliases (*) are not taken"}},
+        {"nesting too deep",
+         [](const fs::path& data, const fs::path&) {
+             Write(data / "colors.yaml", "deep: " + std::string(3000, '[') + std::string(3000, ']') + "\n");
+         },
+         {"colors.yaml:1: nested too deeply"}},
+        {"a binary file",
+         [](const fs::path& data, const fs::path&) {
+             Write(data / "assets/loot.yaml", "coin: 1\n" + std::string("\x7f"
+                                                                        "ELF\x02\x01\x01\x00\\q\"",
+                                                                        11));
+         },
+         {"assets/loot.yaml:2: not text"}},
+        {"a tab in the indent",
+         [&](const fs::path& data, const fs::path&) { change(data / "colors.yaml", "\n", "\n\t"); },
+         {"colors.yaml:2: a tab in the indent"}},
+        {"an escape that is none",
+         [&](const fs::path& data, const fs::path&) { change(data / "colors.yaml", "\n", "\nodd: \"a\\q\"\n"); },
+         {"colors.yaml:2: \\q is no escape"}},
+        {"a remote fallback that does not read",
+         [](const fs::path& data, const fs::path&) {
+             Write(data / "remote/timeline_0_enemy_wave_data.json", "[\n  [[0, 1, 13]],\n  [[0, 1,, 9]]\n]\n");
+         },
+         {"remote/timeline_0_enemy_wave_data.json: line 3: not read as JSON"}},
+        {"a wave that names no enemy",
+         [&](const fs::path& data, const fs::path&) {
+             change(data / "remote/timeline_0_enemy_wave_data.json", "[[0,1,14]", "[[0,1,14],[7,1,1]");
+         },
+         {"remote/timeline_0_enemy_wave_data.json", "the battle of age 0, wave 2: there is no enemy 7 among the 3 of "
+                                                    "assets/ages_0.yaml:"}},
+        {"a file of one word",
+         [](const fs::path& data, const fs::path&) { Write(data / "assets/loot.yaml", "coins\n"); },
+         {"assets/loot.yaml:1: expected keys with values, not the single value \"coins\""}},
+        // The file at fault is named.
+        {"a language of the settings that the texts lack",
+         [&](const fs::path& data, const fs::path&) {
+             change(data / "settings.yaml", "languages:\n", "languages:\n  - {code: de, name: Deutsch}\n");
+         },
+         {"no text in de", "languages of settings.yaml:"}},
+        {"a tier's short list of chances",
+         [&](const fs::path& data, const fs::path&) {
+             change(data / "assets/tiers.yaml", "[68, 61, 54, 47, 41, 35]", "[68, 61, 54, 47, 41]");
+         },
+         {"assets/tiers.yaml:8: probabilityPerLevels: has 5 chances", "templates/cards/card_system.yaml"}},
+        {"an age without enemies",
+         [](const fs::path& data, const fs::path&) {
+             const fs::path file = data / "assets/ages_1.yaml";
+             Write(file, std::regex_replace(Read(file), std::regex("  enemies:\n(    - .*\n)+"), "  enemies: []\n",
+                                            std::regex_constants::format_first_only));
+         },
+         {"assets/ages_1.yaml:20: enemies: at least one is needed"}},
+        {"two templates cut in half",
+         [&](const fs::path& data, const fs::path&) {
+             halve(data / "templates/ui/popup.yaml");
+             halve(data / "templates/ui/button.yaml");
+         },
+         {"templates/ui/popup.yaml"}},
         {"a colour that is not one",
          [](const fs::path& data, const fs::path&) {
              const fs::path file = data / "colors.yaml";
@@ -257,6 +402,41 @@ TEST_F(StartUpTest, BrokenDataStopsTheStartAndNamesItsFile) {
             EXPECT_EQ(failure, "") << c.name;
         }
         for (const std::string& part : c.expected) EXPECT_THAT(failure, testing::HasSubstr(part)) << c.name;
+    }
+}
+
+TEST_F(StartUpTest, APlaytestScriptIsNotBlamedForARefusedStart) {
+    const struct {
+        const char* name;
+        std::function<void(const fs::path& data)> breakIt;
+        const char* script;
+        std::string expected;
+    } cases[] = {
+        {"refused as the game starts",
+         [](const fs::path& data) { fs::remove(data / "templates/standins/rewarded_ad.yaml"); }, "wait 0",
+         "the game did not start: templates/standins/rewarded_ad.yaml"},
+        {"refused as the game's scene loads",
+         [](const fs::path& data) {
+             const fs::path file = data / "assets/survival_waves.yaml";
+             Write(file, std::regex_replace(Read(file), std::regex("characterId: 0"), "characterId: 99"));
+         },
+         "wait 5", "the game did not start: assets/survival_waves.yaml"},
+        {"a line that fails once the game is up", [](const fs::path&) {}, "wait 5\ntap Nowhere",
+         "line 2: tap Nowhere: Nowhere is not on the screen"},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(data.path);
+        fs::copy(shipped, data.path, fs::copy_options::recursive);
+        c.breakIt(data.path);
+        player.reset();
+        player.emplace(options);
+        std::string failure;
+        try {
+            Play(c.script);
+        } catch (const std::exception& error) {
+            failure = error.what();
+        }
+        EXPECT_THAT(failure, testing::StartsWith(c.expected)) << c.name;
     }
 }
 

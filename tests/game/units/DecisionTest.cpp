@@ -4,6 +4,14 @@
 namespace game {
 namespace {
 
+// Code plays only what a character's figure lists, and the load has checked every one of those in the rig.
+template <AnimationName name>
+constexpr bool PLAYABLE = requires(Character& character) {
+    character.SetAnimation<name>(0, false);
+};
+static_assert(PLAYABLE<"idle"> && PLAYABLE<"run"> && PLAYABLE<"stun">);
+static_assert(!PLAYABLE<"dazed">);
+
 class DecisionTest : public FightTest {
 protected:
     Ally& AddRoarer(Vec2 at) {

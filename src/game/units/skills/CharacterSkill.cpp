@@ -24,7 +24,7 @@ void CharacterSkill::RunAnimation() {
     isReady = false;
     isRunning = true;
     if (IsAnimated())
-        characterUseSkill->SetAnimation(0, animationName, false);
+        characterUseSkill->SetAnimationNamed(0, animationName, false);
     else
         UseSkill();
     After(delayDuration, [this] { isRunning = false; });
