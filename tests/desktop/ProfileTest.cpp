@@ -281,13 +281,15 @@ public:
             pending.clear();
             return true;
         } catch (const std::runtime_error& error) {
-            failures.emplace_back(error.what());
+            // A folder that has gone is not a file for the player to move away.
+            EXPECT_THAT(error.what(), testing::Not(testing::HasSubstr("Move it away")));
+            ++failures;
             return false;
         }
     }
 
     PreferenceMap expected;
-    std::vector<std::string> failures;
+    std::size_t failures = 0;
 
 private:
     SqlitePreferenceStore& store;
@@ -332,8 +334,6 @@ TEST_F(Profile, ASaveTakenAwayAgainAndAgainIsWrittenFromWhatTheGameHolds) {
             }
             EXPECT_TRUE(player.Play(Frame(++number))) << c.name;
             expected = player.expected;
-            for (const std::string& failure : player.failures)
-                EXPECT_THAT(failure, testing::Not(testing::HasSubstr("Move it away"))) << c.name;
         }
         EXPECT_EQ(SqlitePreferenceStore(profile).Load(), expected) << c.name;
     }
@@ -346,7 +346,7 @@ TEST_F(Profile, ASaveTakenAwayAgainAndAgainIsWrittenFromWhatTheGameHolds) {
     EXPECT_EQ(SqlitePreferenceStore(profile).Load(), (PreferenceMap{{"coins", 5}})) << "removed as the game left";
     EXPECT_FALSE(log.Contains("Move it away"));
 
-    // A cleaner in a loop: the folder goes every few hundred microseconds while the game plays on.
+    // A cleaner in a loop: the folder goes every 0.1 to 6.4 ms while the game plays on.
     std::size_t failed = 0;
     for (int round = 0; round < 4; ++round) {
         std::filesystem::remove_all(profile);
@@ -361,7 +361,7 @@ TEST_F(Profile, ASaveTakenAwayAgainAndAgainIsWrittenFromWhatTheGameHolds) {
                 for (int removal = 0; cleaning && removal < 2000; ++removal) {
                     std::error_code ignored;
                     std::filesystem::remove_all(profile, ignored);
-                    std::this_thread::sleep_for(std::chrono::microseconds(100 + 150 * round));
+                    std::this_thread::sleep_for(std::chrono::microseconds(100 << (2 * round)));
                 }
             });
             for (int frame = 0; frame < 80; ++frame) player.Play(Frame(++number));
@@ -369,9 +369,7 @@ TEST_F(Profile, ASaveTakenAwayAgainAndAgainIsWrittenFromWhatTheGameHolds) {
             cleaner.join();
             EXPECT_TRUE(player.Play(Frame(++number))) << "round " << round;
             expected = player.expected;
-            for (const std::string& failure : player.failures)
-                EXPECT_THAT(failure, testing::Not(testing::HasSubstr("Move it away"))) << "round " << round;
-            failed += player.failures.size();
+            failed += player.failures;
         }
         EXPECT_EQ(SqlitePreferenceStore(profile).Load(), expected) << "round " << round;
     }
