@@ -56,7 +56,8 @@ WriteFailure FailureOfSystem(int error) {
     case EACCES:
     case EPERM:
     case EROFS: return {Trouble::Unwritable, "the file or its folder cannot be written. Make both writable"};
-    case ENOENT: return {Trouble::Gone, "its folder was removed while the game wrote to it. The game makes it again"};
+    case ENOENT:
+        return {Trouble::Gone, "it or its folder was removed as the game wrote to it. The game makes it again"};
     case EISDIR:
     case ENOTEMPTY:
     case EEXIST:
@@ -218,9 +219,9 @@ void SqlitePreferenceStore::RefuseStrangers() const {
             throw std::runtime_error(Refusal(path, NOT_A_FILE));
 }
 
-std::optional<std::string> SqlitePreferenceStore::Open() {
+std::optional<std::string> SqlitePreferenceStore::Open(bool begin) {
     const auto status = StatusOf(file);
-    if (!status) {
+    if (!status && begin) {
         // A log without its file is left from a save that has gone, and would be read into the new one.
         for (const char* suffix : {"-wal", "-shm"}) unlink(WithSuffix(file, suffix).c_str());
     } else if (status->st_size == 0) {
@@ -232,8 +233,8 @@ std::optional<std::string> SqlitePreferenceStore::Open() {
     }
     std::unique_ptr<SQLite::Database> opened;
     try {
-        opened = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
-                                                    BUSY_MILLISECONDS);
+        opened = std::make_unique<SQLite::Database>(
+            file.string(), SQLite::OPEN_READWRITE | (begin ? SQLite::OPEN_CREATE : 0), BUSY_MILLISECONDS);
         auto damage = std::optional(opened->execAndGet("PRAGMA integrity_check(1)").getString());
         if (damage == "ok") damage = WrongShape(*opened);
         if (damage) {
@@ -250,6 +251,7 @@ std::optional<std::string> SqlitePreferenceStore::Open() {
         const int systemError = opened ? sqlite3_system_errno(opened->getHandle()) : 0;
         CloseAsItIs(opened);
         if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR) return error.what();
+        if (!begin && !StatusOf(file)) throw FailureOfSystem(ENOENT);
         throw WriteFailure(FailureOf(error, {systemError, lastError}));
     }
     CloseAsItIs(database);
@@ -397,15 +399,21 @@ void SqlitePreferenceStore::WriteAgain(const platform::PreferenceChanges& change
     platform::PreferenceMap values = held;
     Apply(values, changes);
     MakeReplacement(values);
+    const auto made = StatusOf(replacement);
     // A log at the path belongs to no file of this game's now, and would be read into the new one.
     for (const char* suffix : {"-wal", "-shm"})
         if (const auto log = WithSuffix(file, suffix); unlink(log.c_str()) != 0 && errno != ENOENT)
             throw std::runtime_error(Refusal(log, FailureOfSystem(errno).what()));
     // Until the new file is open, the one open stays as it is: a rename or an open that fails is tried again whole.
     PutReplacementInPlace();
-    if (const auto damage = Open())
+    // What is opened is the file just made, or nothing: a new one begun here would hold none of the save.
+    if (const auto damage = Open(false))
         throw std::runtime_error(fmt::format("Cannot create {}: {}", file.string(), *damage));
     Claim();
+    if (!made || fileIdentity != Identity{made->st_dev, made->st_ino}) {
+        fileIdentity.reset();
+        throw FailureOfSystem(ENOENT);
+    }
     platform::LogWarning("{} went away while the game ran; everything is written to it again", file.string());
 }
 

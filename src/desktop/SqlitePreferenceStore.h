@@ -51,8 +51,9 @@ private:
         bool operator==(const Identity&) const = default;
     };
 
-    /// Opens the file at the path, or begins it; returns what is wrong with its contents, if anything.
-    std::optional<std::string> Open();
+    /// Opens the file at the path, or begins it where there is none and `begin` allows; returns what is wrong with its
+    /// contents, if anything.
+    std::optional<std::string> Open(bool begin = true);
     std::optional<std::string> WrongShape(SQLite::Database& database) const;
     /// The first write of this run: checks that every kind of value is taken, and puts this run's mark in the save.
     void Claim();

@@ -346,9 +346,10 @@ TEST_F(Profile, ASaveTakenAwayAgainAndAgainIsWrittenFromWhatTheGameHolds) {
     EXPECT_EQ(SqlitePreferenceStore(profile).Load(), (PreferenceMap{{"coins", 5}})) << "removed as the game left";
     EXPECT_FALSE(log.Contains("Move it away"));
 
-    // A cleaner in a loop: the folder goes every 0.1 to 6.4 ms while the game plays on.
+    // A cleaner in a loop: the folder, or the save alone, goes every 0.05 to 1.6 ms while the game plays on.
     std::size_t failed = 0;
-    for (int round = 0; round < 4; ++round) {
+    for (int round = 0; round < 6; ++round) {
+        const bool saveAlone = round % 2 == 1;
         std::filesystem::remove_all(profile);
         PreferenceMap expected;
         {
@@ -358,10 +359,10 @@ TEST_F(Profile, ASaveTakenAwayAgainAndAgainIsWrittenFromWhatTheGameHolds) {
             int number = 0;
             std::atomic<bool> cleaning = true;
             std::thread cleaner([&] {
-                for (int removal = 0; cleaning && removal < 2000; ++removal) {
+                for (int removal = 0; cleaning && removal < 100000; ++removal) {
                     std::error_code ignored;
-                    std::filesystem::remove_all(profile, ignored);
-                    std::this_thread::sleep_for(std::chrono::microseconds(100 << (2 * round)));
+                    std::filesystem::remove_all(saveAlone ? profile / "prefs.db" : profile, ignored);
+                    if (!saveAlone) std::this_thread::sleep_for(std::chrono::microseconds(50 << round));
                 }
             });
             for (int frame = 0; frame < 80; ++frame) player.Play(Frame(++number));
@@ -374,6 +375,41 @@ TEST_F(Profile, ASaveTakenAwayAgainAndAgainIsWrittenFromWhatTheGameHolds) {
         EXPECT_EQ(SqlitePreferenceStore(profile).Load(), expected) << "round " << round;
     }
     EXPECT_GT(failed, 0u) << "the cleaner never caught a frame as it was written";
+
+    // The save removed the moment a rewrite has put it in place, before the game opens it: what is opened then must
+    // not be a new, empty file that takes the later frames alone.
+    std::filesystem::remove_all(profile);
+    ProfileLock lock(profile);
+    SqlitePreferenceStore store(profile, &lock);
+    Player player(store);
+    int number = 0;
+    const std::string save = (profile / "prefs.db").string();
+    const auto inode = [&] {
+        struct stat status {};
+        return lstat(save.c_str(), &status) == 0 ? status.st_ino : 0;
+    };
+    for (int episode = 0; episode < 40; ++episode) {
+        player.Play(Frame(++number));
+        const ino_t first = inode();
+        std::atomic<bool> done = false;
+        std::thread cleaner([&] {
+            unlink(save.c_str());
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            for (ino_t now = 0; std::chrono::steady_clock::now() < until;)
+                if ((now = inode()) != 0 && now != first) {
+                    unlink(save.c_str());
+                    break;
+                }
+            done = true;
+        });
+        while (!done) player.Play(Frame(++number));
+        cleaner.join();
+        for (int frame = 0; frame < 3; ++frame) player.Play(Frame(++number));
+        SQLite::Database file(save, SQLite::OPEN_READONLY);
+        EXPECT_EQ(file.execAndGet("SELECT count(*) FROM prefs WHERE unicode(key) >= 32").getInt(),
+                  int(player.expected.size()))
+            << "episode " << episode;
+    }
     EXPECT_FALSE(log.Contains("Move it away"));
 }
 
