@@ -224,7 +224,7 @@ std::optional<std::string> SqlitePreferenceStore::Open(bool begin) {
     if (!status && begin) {
         // A log without its file is left from a save that has gone, and would be read into the new one.
         for (const char* suffix : {"-wal", "-shm"}) unlink(WithSuffix(file, suffix).c_str());
-    } else if (status->st_size == 0) {
+    } else if (status && status->st_size == 0) {
         // The game never leaves an empty save behind it, but for one killed as it began a new profile.
         std::error_code unknown;
         for (const auto& entry : std::filesystem::directory_iterator(file.parent_path(), unknown))
