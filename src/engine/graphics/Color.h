@@ -1,5 +1,5 @@
-/// A colour with straight alpha, each part 0 to 1. Written as "#rrggbb" or "#rrggbbaa", or by a name that the game's
-/// list of colours, colors.yaml, gives it.
+/// A colour with straight alpha, each part 0 to 1. Data writes one in hex, as #rrggbb or #rrggbbaa, or by one of
+/// the names in data/colors.yaml.
 #pragma once
 
 #include <optional>
