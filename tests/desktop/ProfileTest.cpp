@@ -267,8 +267,11 @@ class Player {
 public:
     explicit Player(SqlitePreferenceStore& store) : store(store) {}
 
-    /// Whether the frame, and all that was kept, went through.
-    bool Play(const PreferenceChanges& frame) {
+    /// Whether the next frame, and all that was kept, went through.
+    bool Play() {
+        ++frames;
+        const PreferenceChanges frame{{"frame", frames},
+                                      {fmt::format("key {}", frames % 230), fmt::format("value {}", frames)}};
         for (const auto& [key, value] : frame) {
             pending.insert_or_assign(key, value);
             expected.insert_or_assign(key, *value);
@@ -294,10 +297,23 @@ public:
 private:
     SqlitePreferenceStore& store;
     PreferenceChanges pending;
+    int frames = 0;
 };
 
-PreferenceChanges Frame(int number) {
-    return {{"frame", number}, {fmt::format("key {}", number % 230), fmt::format("value {}", number)}};
+/// Plays on a new profile, with its lock, as `play` says; then a new start must find all that the frames wrote.
+void ExpectEverythingKept(const std::filesystem::path& profile, const std::function<void(Player&)>& play,
+                          const std::string& trace) {
+    std::filesystem::remove_all(profile);
+    PreferenceMap expected;
+    {
+        ProfileLock lock(profile);
+        SqlitePreferenceStore store(profile, &lock);
+        Player player(store);
+        play(player);
+        EXPECT_TRUE(player.Play()) << trace;
+        expected = player.expected;
+    }
+    EXPECT_EQ(SqlitePreferenceStore(profile).Load(), expected) << trace;
 }
 
 TEST_F(Profile, ASaveTakenAwayAgainAndAgainIsWrittenFromWhatTheGameHolds) {
@@ -319,24 +335,17 @@ TEST_F(Profile, ASaveTakenAwayAgainAndAgainIsWrittenFromWhatTheGameHolds) {
         {"the folder removed with each frame", {removeTheFolder, removeTheFolder, removeTheFolder, removeTheFolder}},
         {"the log removed, then the folder", {removeTheLog, removeTheFolder}},
     };
-    for (const auto& c : cases) {
-        std::filesystem::remove_all(profile);
-        PreferenceMap expected;
-        {
-            ProfileLock lock(profile);
-            SqlitePreferenceStore store(profile, &lock);
-            Player player(store);
-            int number = 0;
-            for (int frame = 0; frame < 40; ++frame) ASSERT_TRUE(player.Play(Frame(++number)));
-            for (const auto& act : c.between) {
-                if (act) act();
-                player.Play(Frame(++number));
-            }
-            EXPECT_TRUE(player.Play(Frame(++number))) << c.name;
-            expected = player.expected;
-        }
-        EXPECT_EQ(SqlitePreferenceStore(profile).Load(), expected) << c.name;
-    }
+    for (const auto& c : cases)
+        ExpectEverythingKept(
+            profile,
+            [&](Player& player) {
+                for (int frame = 0; frame < 40; ++frame) ASSERT_TRUE(player.Play());
+                for (const auto& act : c.between) {
+                    if (act) act();
+                    player.Play();
+                }
+            },
+            c.name);
     {
         std::filesystem::remove_all(profile);
         SqlitePreferenceStore store(profile);
@@ -350,13 +359,7 @@ TEST_F(Profile, ASaveTakenAwayAgainAndAgainIsWrittenFromWhatTheGameHolds) {
     std::size_t failed = 0;
     for (int round = 0; round < 6; ++round) {
         const bool saveAlone = round % 2 == 1;
-        std::filesystem::remove_all(profile);
-        PreferenceMap expected;
-        {
-            ProfileLock lock(profile);
-            SqlitePreferenceStore store(profile, &lock);
-            Player player(store);
-            int number = 0;
+        const auto play = [&](Player& player) {
             std::atomic<bool> cleaning = true;
             std::thread cleaner([&] {
                 for (int removal = 0; cleaning && removal < 100000; ++removal) {
@@ -365,14 +368,12 @@ TEST_F(Profile, ASaveTakenAwayAgainAndAgainIsWrittenFromWhatTheGameHolds) {
                     if (!saveAlone) std::this_thread::sleep_for(std::chrono::microseconds(50 << round));
                 }
             });
-            for (int frame = 0; frame < 80; ++frame) player.Play(Frame(++number));
+            for (int frame = 0; frame < 80; ++frame) player.Play();
             cleaning = false;
             cleaner.join();
-            EXPECT_TRUE(player.Play(Frame(++number))) << "round " << round;
-            expected = player.expected;
             failed += player.failures;
-        }
-        EXPECT_EQ(SqlitePreferenceStore(profile).Load(), expected) << "round " << round;
+        };
+        ExpectEverythingKept(profile, play, fmt::format("round {}", round));
     }
     EXPECT_GT(failed, 0u) << "the cleaner never caught a frame as it was written";
 
@@ -382,14 +383,13 @@ TEST_F(Profile, ASaveTakenAwayAgainAndAgainIsWrittenFromWhatTheGameHolds) {
     ProfileLock lock(profile);
     SqlitePreferenceStore store(profile, &lock);
     Player player(store);
-    int number = 0;
     const std::string save = (profile / "prefs.db").string();
     const auto inode = [&] {
         struct stat status {};
         return lstat(save.c_str(), &status) == 0 ? status.st_ino : 0;
     };
     for (int episode = 0; episode < 40; ++episode) {
-        player.Play(Frame(++number));
+        player.Play();
         const ino_t first = inode();
         std::atomic<bool> done = false;
         std::thread cleaner([&] {
@@ -402,9 +402,9 @@ TEST_F(Profile, ASaveTakenAwayAgainAndAgainIsWrittenFromWhatTheGameHolds) {
                 }
             done = true;
         });
-        while (!done) player.Play(Frame(++number));
+        while (!done) player.Play();
         cleaner.join();
-        for (int frame = 0; frame < 3; ++frame) player.Play(Frame(++number));
+        for (int frame = 0; frame < 3; ++frame) player.Play();
         SQLite::Database file(save, SQLite::OPEN_READONLY);
         EXPECT_EQ(file.execAndGet("SELECT count(*) FROM prefs WHERE unicode(key) >= 32").getInt(),
                   int(player.expected.size()))
