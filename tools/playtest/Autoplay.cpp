@@ -57,7 +57,11 @@ void Autoplay::PlayBattles(int count, Style playStyle) {
     style = playStyle;
     while (count-- > 0) {
         ClearTheWay();
-        if (!IsFighting()) style == Style::Plain ? Prepare() : StartTheBattleShown();
+        if (!IsFighting()) {
+            style == Style::Plain ? Prepare() : ShowTheBattle();
+            ClearTheWay(); // a notice may have opened meanwhile
+            player.Tap("BattleButton");
+        }
         Fight();
     }
     ClearTheWay();
@@ -106,13 +110,10 @@ void Autoplay::Prepare() {
     const int& chosen = GAME_STATE->battleState->battleIdChoose;
     while (chosen != wanted && TryTap(chosen > wanted ? "PreviousBattleButton" : "NextBattleButton")) {
     }
-    ClearTheWay(); // a notice may have opened meanwhile
-    player.Tap("BattleButton");
 }
 
-void Autoplay::StartTheBattleShown() {
+void Autoplay::ShowTheBattle() {
     if (FindVisible("BattleButton").empty()) OpenTab("BattleTab");
-    player.Tap("BattleButton");
 }
 
 bool Autoplay::OpenTab(const std::string& name) {

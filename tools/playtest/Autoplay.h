@@ -33,10 +33,10 @@ private:
     /// Taps a button if it is live now.
     bool TryTap(const std::string& name, double thenWait = 0.1);
 
-    /// Everything between two battles, up to the start of the next.
+    /// Everything between two battles, up to choosing the next.
     void Prepare();
-    /// What a stranger does between battles: back to the home page, if the guide has left it, and start.
-    void StartTheBattleShown();
+    /// What a stranger does between battles: back to the home page, if the guide has left it.
+    void ShowTheBattle();
     void OpenChests();
     void Evolve();
     /// Spends tickets and gems on stat cards, and levels the cards up.
