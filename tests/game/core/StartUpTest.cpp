@@ -1,9 +1,11 @@
+#include "playtest/Script.h"
 #include "support/GameTest.h"
 
 #include <sys/stat.h>
 
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <regex>
 #include <sstream>
 
@@ -438,6 +440,35 @@ TEST_F(StartUpTest, APlaytestScriptIsNotBlamedForARefusedStart) {
         }
         EXPECT_THAT(failure, testing::StartsWith(c.expected)) << c.name;
     }
+}
+
+TEST_F(StartUpTest, APlaytestScriptThatIsNoFileToReadFailsWithoutPlaying) {
+    fs::create_directory(data.path / "folder");
+    Write(data.path / "script", "wait 0\n");
+    const struct {
+        std::string path;
+        std::string expected;
+    } cases[] = {
+        {(data.path / "folder").string(), "is a folder; give a script's file"},
+        {(data.path / "missing").string(), "cannot read the script"},
+        {(data.path / "script").string(), ""},
+    };
+    for (const auto& c : cases) {
+        std::string failure;
+        try {
+            playtest::Script::Open(c.path);
+        } catch (const std::exception& error) {
+            failure = error.what();
+        }
+        if (c.expected.empty()) {
+            EXPECT_EQ(failure, "") << c.path;
+        } else {
+            EXPECT_THAT(failure, testing::HasSubstr(c.expected)) << c.path;
+        }
+    }
+    // A stream that opened but whose lines do not read, as a folder's do, is no empty script.
+    std::ifstream folder(data.path / "folder");
+    EXPECT_THROW(playtest::Script(*player, std::cout, 1).Run(folder), std::runtime_error);
 }
 
 } // namespace
