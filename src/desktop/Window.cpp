@@ -47,6 +47,17 @@ int PortraitWidth(int height) {
     return height * 9 / 16;
 }
 
+/// Wayland's library, asked for a display that it cannot reach, writes its own error to the terminal; with neither its
+/// display's name nor its folder set there is none to reach, so only X is tried.
+void TryOnlyReachableDrivers() {
+    const auto set = [](const char* name) {
+        const char* value = SDL_getenv(name);
+        return value && *value;
+    };
+    if (!set("SDL_VIDEODRIVER") && !set("WAYLAND_DISPLAY") && !set("XDG_RUNTIME_DIR"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+}
+
 /// With no display SDL falls back to a driver that shows nothing, and the game would seem to hang.
 bool FellBackToNoDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -106,10 +117,11 @@ Window::Window(const std::string& title) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    TryOnlyReachableDrivers();
     native = std::make_unique<Native>();
     if (!native->video.Started() || FellBackToNoDisplay())
-        throw std::runtime_error("There is no display to open a window on. Start the game from a graphical desktop, "
-                                 "where DISPLAY or WAYLAND_DISPLAY is set.");
+        throw NoDisplay("There is no display to open a window on. Start the game from a graphical desktop, "
+                        "where DISPLAY or WAYLAND_DISPLAY is set.");
 
     const int height = HeightThatFits();
     native->window =

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 
 struct SDL_TouchFingerEvent;
@@ -15,7 +16,7 @@ namespace desktop {
 
 class Window final : public platform::Display, public platform::Input {
 public:
-    /// Throws std::runtime_error when there is no display to open it on.
+    /// Throws NoDisplay when there is no display to open it on, and std::runtime_error when it cannot open there.
     explicit Window(const std::string& title);
     ~Window() override;
 
@@ -50,6 +51,11 @@ private:
     /// Hidden or minimised, the app is in the background and paused. Another window in front only takes the focus:
     /// the game is still in view and plays on, and pausing would end the session at every change of window.
     bool hidden = false, minimized = false, away = false;
+};
+
+/// There is no display to open a window on, and so none to show a dialog on either.
+struct NoDisplay : std::runtime_error {
+    using std::runtime_error::runtime_error;
 };
 
 /// Tells a player who started the game from a desktop, and so sees no terminal, why it cannot run. Does nothing

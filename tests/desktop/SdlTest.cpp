@@ -189,9 +189,18 @@ TEST(SdlAudio, WithoutADeviceItIsSilent) {
     audio.PlayEffect(std::make_shared<const std::vector<std::int16_t>>(10));
 }
 
-TEST(Window, WithoutADisplayItSaysSo) {
-    support::ScratchVariable driver("SDL_VIDEODRIVER", "none");
-    EXPECT_THROW(Window("test"), std::runtime_error);
+TEST(Window, WithoutADisplayItSaysSoAndNothingElseDoes) {
+    const struct {
+        const char* driver;
+        const char* runtime;
+    } cases[] = {{"none", nullptr}, {nullptr, nullptr}, {nullptr, "/nonexistent-runtime-folder"}};
+    for (const auto& c : cases) {
+        support::ScratchVariable driver("SDL_VIDEODRIVER", c.driver), x("DISPLAY", nullptr),
+            wayland("WAYLAND_DISPLAY", nullptr), runtime("XDG_RUNTIME_DIR", c.runtime);
+        testing::internal::CaptureStderr();
+        EXPECT_THROW(Window("test"), NoDisplay) << (c.driver ? c.driver : "no driver asked");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << (c.runtime ? c.runtime : "no runtime folder");
+    }
 }
 
 TEST(Window, AStartFailureIsWrappedIntoLinesThatFit) {
