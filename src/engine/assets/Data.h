@@ -21,8 +21,9 @@ public:
     enum class Kind { Null, Scalar, List, Map };
 
     /// Anchors and aliases are refused, since a few lines of them can stand for more data than the machine holds, and
-    /// so is a second document, which would otherwise be dropped; so are bytes that are not UTF-8 text. Whatever does
-    /// not read fails in plain words at its line.
+    /// so is a second document, which would otherwise be dropped; so are bytes that are not UTF-8 text, line ends of a
+    /// carriage return alone and a quote that is never closed, after which the rest of the file would go unread.
+    /// Whatever does not read fails in plain words at its line.
     static Data Parse(const std::string& yaml, const std::string& fileName);
     /// The same, for a file that a player may edit.
     static Data ParsePlain(const std::string& yaml, const std::string& fileName);
