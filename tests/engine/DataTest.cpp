@@ -121,6 +121,11 @@ TEST_F(DataTest, AFileThatDoesNotReadSaysWhyAtItsLine) {
         {"a: 1\nb: \"\xed\xa0\x80\"\n", "f.yaml:2: not text"},
         {"a: 1\nb: \xe0\x80\xaf\n", "f.yaml:2: not text"},
         {"a: 1\nb: \xf4\x90\x80\x80\n", "f.yaml:2: not text"},
+        {"a: 1\nb: 2\n- gem\n", "f.yaml:3: a list's item among keys with values"},
+        {"a: 1\ntitle: 'it's'\n", "f.yaml:2: the text goes on after its closing quote"},
+        {"a: 1\nb: @x\n", "f.yaml:2: @ and ` cannot begin a value"},
+        {"- a\nb: 1\n", "f.yaml:2: this line does not go on the list above it"},
+        {"a:\n  - 1\n  b: 2\n", "f.yaml:3: out of place among the keys above it"},
     };
     for (const auto& [text, problem] : cases)
         EXPECT_THAT([&] { Data::Parse(text, "f.yaml"); },

@@ -94,6 +94,21 @@ std::string PlainWords(const YAML::Exception& error, std::string_view text) {
         return "a key or value out of place: check the indent, and quote a text that holds \": \"";
     if (error.msg == YAML::ErrorMsg::END_OF_MAP_FLOW || error.msg == YAML::ErrorMsg::END_OF_SEQ_FLOW)
         return "a { or [ that is not closed";
+    if (error.msg == YAML::ErrorMsg::UNKNOWN_TOKEN) return "@ and ` cannot begin a value; put the text in quotes";
+    if (error.msg == YAML::ErrorMsg::END_OF_MAP || error.msg == YAML::ErrorMsg::END_OF_SEQ) {
+        // The parser stopped at what could not follow: a list's item among keys, a key among a list's items, or more
+        // text after a closing quote on the same line.
+        const auto column = std::min(std::size_t(std::max(error.mark.column, 0)), line.size());
+        const std::string_view before = line.substr(0, column), after = line.substr(column);
+        const std::size_t lastBefore = before.find_last_not_of(" \t");
+        if (lastBefore != before.npos && (before[lastBefore] == '\'' || before[lastBefore] == '"'))
+            return "the text goes on after its closing quote; quote all of it, and write '' for a ' inside single "
+                   "quotes";
+        if (after.starts_with('-') && (after.size() == 1 || after[1] == ' '))
+            return "a list's item among keys with values; check the indent";
+        if (error.msg == YAML::ErrorMsg::END_OF_SEQ) return "keys with values among a list's items; check the indent";
+        return "out of place among the keys above it; check the indent";
+    }
     return "not read as YAML: " + error.msg;
 }
 
@@ -105,7 +120,15 @@ public:
     Builder(Data& root, std::string_view text) : root(root), text(text) {}
 
     void OnDocumentStart(const YAML::Mark& mark) override {
-        if (documents++ == 1) Refuse(mark, "a second document; a file holds one, without `---` between parts");
+        if (documents++ != 1) return;
+        if (text.substr(std::size_t(std::max(mark.pos, 0))).starts_with("---"))
+            Refuse(mark, "a second document; a file holds one, without `---` between parts");
+        // Without `---`, the parser ends the first document where a line no longer fits the top level.
+        Refuse(mark, fmt::format("this line does not go on the {} above it; the top of a file is one list or one set "
+                                 "of keys, so check the indent",
+                                 root.IsList()  ? "list"
+                                 : root.IsMap() ? "keys"
+                                                : "value"));
     }
     void OnDocumentEnd() override {}
     void OnNull(const YAML::Mark& mark, YAML::anchor_t anchor) override { Add(mark, anchor, Data::Kind::Null); }
