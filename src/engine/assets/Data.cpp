@@ -214,8 +214,7 @@ Data Data::Parse(const std::string& yaml, const std::string& fileName) {
     Data data;
     data.file = std::make_shared<std::string>(fileName);
     data.line = 1;
-    if (const auto problem = FirstNotText(yaml))
-        throw DataError(fmt::format("{}:{}: {}", fileName, problem->first, problem->second));
+    CheckText(yaml, fileName);
     std::istringstream text(yaml);
     try {
         YAML::Parser parser(text);
@@ -228,6 +227,11 @@ Data Data::Parse(const std::string& yaml, const std::string& fileName) {
         throw DataError(fmt::format("{}:{}: {}", fileName, error.mark.line + 1, PlainWords(error, yaml)));
     }
     return data;
+}
+
+void Data::CheckText(std::string_view text, const std::string& fileName) {
+    if (const auto problem = FirstNotText(text))
+        throw DataError(fmt::format("{}:{}: {}", fileName, problem->first, problem->second));
 }
 
 Data Data::ParsePlain(const std::string& yaml, const std::string& fileName) {

@@ -25,6 +25,8 @@ public:
     /// carriage return alone and a quote that is never closed, after which the rest of the file would go unread.
     /// Whatever does not read fails in plain words at its line.
     static Data Parse(const std::string& yaml, const std::string& fileName);
+    /// Fails, at its line, on a file that is not UTF-8 text with line feeds at the line ends, as Parse does.
+    static void CheckText(std::string_view text, const std::string& fileName);
     /// The same, for a file that a player may edit.
     static Data ParsePlain(const std::string& yaml, const std::string& fileName);
 

@@ -77,6 +77,29 @@ TEST_F(StartUpTest, BrokenDataStopsTheStartAndNamesItsFile) {
              Write(data / "audio/music/home.sound", std::string("\x9c\x01\xfe\x7f\x00z", 6));
          },
          {"audio/music/home.sound"}},
+        {"a sound of random bytes, which its message does not quote",
+         [](const fs::path& data, const fs::path&) {
+             Write(data / "audio/music/battle.sound", std::string("\x9c\x01\xfe\x7f\x00z", 6));
+         },
+         {"audio/music/battle.sound:1: not text"}},
+        {"a folder where a text file goes",
+         [](const fs::path& data, const fs::path&) {
+             fs::remove(data / "text/common.yaml");
+             fs::create_directory(data / "text/common.yaml");
+         },
+         {"text/common.yaml: a folder, where a file goes"}},
+        {"a folder where a picture goes",
+         [](const fs::path& data, const fs::path&) {
+             fs::remove(data / "art/icons/coin.svg");
+             fs::create_directory(data / "art/icons/coin.svg");
+         },
+         {"art/icons/coin.svg: a folder, where a file goes"}},
+        {"a folder where a sound goes",
+         [](const fs::path& data, const fs::path&) {
+             fs::remove(data / "audio/sfx/buy.sound");
+             fs::create_directory(data / "audio/sfx/buy.sound");
+         },
+         {"audio/sfx/buy.sound: a folder, where a file goes"}},
         {"an animation that a template plays",
          [&](const fs::path& data, const fs::path&) {
              const fs::path file = data / "rigs/chest.yaml";
