@@ -410,6 +410,24 @@ TEST_F(StartUpTest, BrokenDataStopsTheStartAndNamesItsFile) {
         {"the fallback of the update notice, read only after the fetch, which parses but does not fit",
          [](const fs::path& data, const fs::path&) { Write(data / "remote/app_update_infor.json", R"({"force": 1})"); },
          {"remote/app_update_infor.json"}},
+        {"a remote document that is an array",
+         [](const fs::path& data, const fs::path&) { Write(data / "remote/interstitial_info.json", "[1, 2]"); },
+         {"remote/interstitial_info.json: expected an object of keys with values, not an array"}},
+        {"a remote flag written as a text",
+         [](const fs::path& data, const fs::path&) {
+             Write(data / "remote/interstitial_info.json", R"({"show": "yes"})");
+         },
+         {"remote/interstitial_info.json: show must be true or false, not \"yes\""}},
+        {"a remote number too large to read",
+         [](const fs::path& data, const fs::path&) {
+             Write(data / "remote/interstitial_info.json", "{\n\"interval\": 1e400}");
+         },
+         {"remote/interstitial_info.json: line 2: the number 1e400 is too large"}},
+        {"a remote count above the largest whole number",
+         [](const fs::path& data, const fs::path&) {
+             Write(data / "remote/interstitial_info.json", R"({"battlesNeeded": 3000000000})");
+         },
+         {"battlesNeeded must be at most 2147483647, not 3000000000"}},
         {"the fallback of a remote key read only after the fetch",
          [](const fs::path& data, const fs::path&) { fs::remove(data / "remote/interstitial_info.json"); },
          {"remote/interstitial_info.json", "no such file", "interstitial_info"}},
