@@ -100,6 +100,27 @@ TEST_F(DataTest, ANumberOutsideItsRangeFailsAtItsOwnLine) {
     }
 }
 
+TEST_F(DataTest, AValueThatAParameterGaveIsNamedAsItsAuthorWroteIt) {
+    Types().Add<Ranged>();
+    GameData().Provide("templates/ranged.yaml", R"(
+params: {cost: 0, vigour: 1, might: 0}
+Ranged: {health: $vigour, price: $cost, counted: {baseValue: $might}}
+)");
+    GameData().Provide("templates/heavy.yaml", "{use: ranged, cost: $weight, params: {weight: 3}}");
+    const std::pair<const char*, const char*> cases[] = {
+        {"{use: ranged, vigour: lots}", ".yaml:3: vigour: expected a number, not \"lots\""},
+        {"{use: ranged, cost: x}", ".yaml:3: cost: expected a whole number, not \"x\""},
+        {"{use: ranged, might: [1]}", ".yaml:3: might: expected a single value"},
+        {"{use: ranged, might: -1}", ".yaml:3: might: must be at least 0, not -1"},
+        {"{use: heavy, weight: x}", ".yaml:3: weight: expected a whole number, not \"x\""},
+        {"{use: heavy, weight: -2}", ".yaml:3: weight: must be at least 0, not -2"},
+    };
+    for (const auto& [node, problem] : cases)
+        EXPECT_THAT([&] { Add(std::string("name: Root\nchildren:\n  - ") + node); },
+                    testing::ThrowsMessage<DataError>(testing::HasSubstr(problem)))
+            << node;
+}
+
 TEST_F(DataTest, AFileThatDoesNotReadSaysWhyAtItsLine) {
     const std::pair<std::string, const char*> cases[] = {
         {"a: 1\nb: &x [1]\n", "f.yaml:2: anchors (&) and aliases (*) are not taken"},

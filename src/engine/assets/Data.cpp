@@ -295,7 +295,8 @@ void Data::Merge(const Data& other) {
 }
 
 void Data::Fail(std::string_view problem) const {
-    throw DataError(fmt::format("{}:{}: {}{}{}", file ? *file : "?", line, key, key.empty() ? "" : ": ", problem));
+    const std::string& name = parameter.empty() ? key : parameter;
+    throw DataError(fmt::format("{}:{}: {}{}{}", file ? *file : "?", line, name, name.empty() ? "" : ": ", problem));
 }
 
 } // namespace engine

@@ -54,6 +54,9 @@ public:
 
     Kind kind = Kind::Null;
     std::string key; ///< In its map; the items of a list share the list's.
+    /// Of a value that a template's parameter put under `key`: the parameter's name, which is what its author wrote,
+    /// and so what a message names.
+    std::string parameter;
     std::string text;
     std::vector<Data> items; ///< Of a list or a map, in file order.
     std::shared_ptr<const std::string> file;
