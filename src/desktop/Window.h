@@ -62,6 +62,9 @@ struct NoDisplay : std::runtime_error {
 /// where no dialog can be shown.
 void ShowStartFailure(const std::string& title, const std::string& reason);
 
+/// What the start failure's dialog shows: its lines in the game's font, on a panel. Empty when the font is missing.
+platform::Bitmap DrawStartFailure(const std::string& reason);
+
 /// Breaks UTF-8 `text` into lines of at most `width` letters: at spaces, and inside a word too long for a line, such as
 /// a path, after a '/' where there is one, else between two letters. The dialog shows each line whole, however narrow
 /// the screen.
