@@ -41,6 +41,16 @@ Json MemberOf(const Json& object, const char* member, Json fallback, bool (Json:
     return *found;
 }
 
+/// Throws, naming the member, when the number is not from `least` to the largest int.
+void CheckBounds(const char* member, const Json& value, double least) {
+    constexpr int MOST = std::numeric_limits<int>::max();
+    const auto number = value.get<double>();
+    if (!(number >= least))
+        throw std::runtime_error(fmt::format("{} must be at least {:g}, not {}", member, least, value.dump()));
+    if (!(number <= MOST))
+        throw std::runtime_error(fmt::format("{} must be at most {}, not {}", member, MOST, value.dump()));
+}
+
 Json Parse(const std::string& text) {
     try {
         return Json::parse(text, [](int depth, Json::parse_event_t, Json&) {
@@ -109,20 +119,6 @@ int WholeNumber(const Json& number) {
     if (!(std::abs(value) <= std::numeric_limits<int>::max())) throw std::runtime_error("a number is too large");
     return int(value);
 }
-
-namespace {
-
-/// Throws, naming the member, when the number is not from `least` to the largest int.
-void CheckBounds(const char* member, const Json& value, double least) {
-    constexpr int MOST = std::numeric_limits<int>::max();
-    const auto number = value.get<double>();
-    if (!(number >= least))
-        throw std::runtime_error(fmt::format("{} must be at least {:g}, not {}", member, least, value.dump()));
-    if (!(number <= MOST))
-        throw std::runtime_error(fmt::format("{} must be at most {}, not {}", member, MOST, value.dump()));
-}
-
-} // namespace
 
 int WholeNumber(const Json& object, const char* member) {
     const Json value = MemberOf(object, member, Json(0), &Json::is_number);
