@@ -205,8 +205,8 @@ TEST(Window, WithoutADisplayItSaysSoAndNothingElseDoes) {
 }
 
 TEST(Window, AStartFailureShowsInTheGamesOwnFontWhereTheSystemsBoxCannotShowIt) {
-    // Offscreen, the system's message box has nothing to show on; the game's own window does.
-    support::ScratchVariable driver("SDL_VIDEODRIVER", "offscreen");
+    // Without a desktop, the system's message box has nothing to show on; the game's own window does.
+    support::ScratchVariable driver("SDL_VIDEODRIVER", "dummy"), renderer("SDL_RENDER_DRIVER", "software");
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
     SDL_Event key{};
     key.type = SDL_KEYDOWN;
