@@ -26,6 +26,6 @@ int main(int argc, char** argv) try {
     return 0;
 } catch (const std::exception& error) {
     fmt::print(stderr, "eonfront: {}\n", error.what());
-    desktop::ShowStartFailure(TITLE, error.what());
+    if (!dynamic_cast<const desktop::NoDisplay*>(&error)) desktop::ShowStartFailure(TITLE, error.what());
     return 1;
 }

@@ -20,7 +20,9 @@ using platform::Bitmap;
 /// Pixels to the em at which advances are measured, so that rounding to pixels does not show.
 constexpr int MEASURING_SIZE = 2000;
 
-std::filesystem::path FindFont() {
+} // namespace
+
+std::filesystem::path FontFile() {
     for (const char* root : {"/usr/share/fonts/truetype/lato", "/usr/share/fonts", "/usr/local/share/fonts"}) {
         std::error_code unreadable;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(
@@ -29,6 +31,8 @@ std::filesystem::path FindFont() {
     }
     throw std::runtime_error("The font Lato-Black.ttf is not under /usr/share/fonts. Install Lato (fonts-lato).");
 }
+
+namespace {
 
 std::optional<Bitmap> ToBitmap(SdlPtr<SDL_Surface> surface) {
     if (surface) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
@@ -110,7 +114,7 @@ public:
     }
 
 private:
-    std::filesystem::path file = FindFont();
+    std::filesystem::path file = FontFile();
     std::map<int, TTF_Font*> bySize;
 };
 

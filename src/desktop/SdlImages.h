@@ -3,6 +3,7 @@
 
 #include "platform/Images.h"
 
+#include <filesystem>
 #include <memory>
 
 namespace desktop {
@@ -22,5 +23,8 @@ private:
     class Fonts;
     std::unique_ptr<Fonts> fonts;
 };
+
+/// Where Lato Black is installed. Throws std::runtime_error when it is not.
+std::filesystem::path FontFile();
 
 } // namespace desktop

@@ -1,8 +1,12 @@
 #include "desktop/Window.h"
 
 #include "desktop/Sdl.h"
+#include "desktop/SdlImages.h"
 #include "platform/Log.h"
 
+#include <SDL_ttf.h>
+
+#include <cstring>
 #include <thread>
 #include <utility>
 
@@ -17,6 +21,10 @@ constexpr int TITLE_BAR_ALLOWANCE = 64;
 constexpr int DEFAULT_FRAME_RATE = 60;
 /// The longest line of the start failure's dialog, in letters: it fits a screen 480 pixels wide.
 constexpr std::size_t DIALOG_LINE = 48;
+/// The dialog comes before any data can be read, so its look is here: the navy panel and cream text of the game's
+/// own panels, in pixels.
+constexpr int DIALOG_TEXT_SIZE = 15, DIALOG_MARGIN = 20;
+constexpr SDL_Color DIALOG_PANEL{0x24, 0x2c, 0x5c, 0xff}, DIALOG_TEXT{0xfb, 0xf1, 0xdc, 0xff};
 
 /// Whether a letter starts at byte `at` of UTF-8 `text`. A letter is a character's lead byte with the bytes that
 /// continue it (10 as their top bits), and with any marks from U+0300 to U+036F that follow, which go on it (an
@@ -45,6 +53,17 @@ std::size_t BytesOfLetters(std::string_view text, std::size_t letters) {
 
 int PortraitWidth(int height) {
     return height * 9 / 16;
+}
+
+/// Wayland's library, asked for a display that it cannot reach, writes its own error to the terminal; with neither its
+/// display's name nor its folder set there is none to reach, so only X is tried.
+void TryOnlyReachableDrivers() {
+    const auto set = [](const char* name) {
+        const char* value = SDL_getenv(name);
+        return value && *value;
+    };
+    if (!set("SDL_VIDEODRIVER") && !set("WAYLAND_DISPLAY") && !set("XDG_RUNTIME_DIR"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
 }
 
 /// With no display SDL falls back to a driver that shows nothing, and the game would seem to hang.
@@ -106,10 +125,11 @@ Window::Window(const std::string& title) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    TryOnlyReachableDrivers();
     native = std::make_unique<Native>();
     if (!native->video.Started() || FellBackToNoDisplay())
-        throw std::runtime_error("There is no display to open a window on. Start the game from a graphical desktop, "
-                                 "where DISPLAY or WAYLAND_DISPLAY is set.");
+        throw NoDisplay("There is no display to open a window on. Start the game from a graphical desktop, "
+                        "where DISPLAY or WAYLAND_DISPLAY is set.");
 
     const int height = HeightThatFits();
     native->window =
@@ -256,7 +276,92 @@ std::vector<platform::InputEvent> Window::Poll() {
     return events;
 }
 
+namespace {
+
+SdlPtr<SDL_Surface> DrawnFailure(const std::string& reason) {
+    if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
+    struct Closer {
+        void operator()(TTF_Font* font) const {
+            TTF_CloseFont(font);
+            TTF_Quit();
+        }
+    };
+    std::unique_ptr<TTF_Font, Closer> font;
+    try {
+        font.reset(TTF_OpenFont(FontFile().c_str(), DIALOG_TEXT_SIZE));
+    } catch (const std::exception&) {
+    }
+    if (!font) return nullptr;
+    std::vector<SdlPtr<SDL_Surface>> lines;
+    int width = 0;
+    const std::string wrapped = WrapLines(reason, DIALOG_LINE);
+    for (std::size_t start = 0; start <= wrapped.size();) {
+        const std::size_t end = std::min(wrapped.find('\n', start), wrapped.size());
+        const std::string line = wrapped.substr(start, end - start);
+        start = end + 1;
+        lines.emplace_back(line.empty() ? nullptr : TTF_RenderUTF8_Blended(font.get(), line.c_str(), DIALOG_TEXT));
+        if (lines.back()) width = std::max(width, lines.back()->w);
+    }
+    const int skip = TTF_FontLineSkip(font.get());
+    SdlPtr<SDL_Surface> picture(SDL_CreateRGBSurfaceWithFormat(
+        0, width + 2 * DIALOG_MARGIN, int(lines.size()) * skip + 2 * DIALOG_MARGIN, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!picture) return nullptr;
+    SDL_FillRect(picture.get(), nullptr,
+                 SDL_MapRGBA(picture->format, DIALOG_PANEL.r, DIALOG_PANEL.g, DIALOG_PANEL.b, DIALOG_PANEL.a));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (!lines[i]) continue;
+        SDL_Rect at{DIALOG_MARGIN, DIALOG_MARGIN + int(i) * skip, lines[i]->w, lines[i]->h};
+        SDL_BlitSurface(lines[i].get(), nullptr, picture.get(), &at);
+    }
+    return picture;
+}
+
+} // namespace
+
+platform::Bitmap DrawStartFailure(const std::string& reason) {
+    const SdlPtr<SDL_Surface> picture = DrawnFailure(reason);
+    if (!picture) return {};
+    platform::Bitmap bitmap{picture->w, picture->h,
+                            std::vector<std::uint8_t>(std::size_t(picture->w * picture->h) * 4)};
+    for (int y = 0; y < picture->h; ++y)
+        std::memcpy(&bitmap.pixels[std::size_t(y * picture->w) * 4],
+                    static_cast<const std::uint8_t*>(picture->pixels) + y * picture->pitch,
+                    std::size_t(picture->w) * 4);
+    return bitmap;
+}
+
+namespace {
+
+/// In a window of the game's own, drawn in the game's font, which has the letters of the languages that a path may
+/// be written in where the system's message box may have a font without them. False where no such window opens.
+bool ShowInOwnWindow(const std::string& title, const std::string& reason) {
+    TryOnlyReachableDrivers();
+    const SdlSubsystem video(SDL_INIT_VIDEO);
+    if (!video.Started() || FellBackToNoDisplay()) return false;
+    const SdlPtr<SDL_Surface> picture = DrawnFailure(reason);
+    if (!picture) return false;
+    const SdlPtr<SDL_Window> window(
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, picture->w, picture->h, 0));
+    if (!window) return false;
+    const SdlPtr<SDL_Renderer> renderer(SDL_CreateRenderer(window.get(), -1, 0));
+    const SdlPtr<SDL_Texture> texture(renderer ? SDL_CreateTextureFromSurface(renderer.get(), picture.get()) : nullptr);
+    if (!texture) return false;
+    // It stays until it is closed, clicked or a key is pressed, and is drawn again after each event.
+    for (SDL_Event event;;) {
+        SDL_RenderClear(renderer.get());
+        SDL_RenderCopy(renderer.get(), texture.get(), nullptr, nullptr);
+        SDL_RenderPresent(renderer.get());
+        if (!SDL_WaitEvent(&event)) return true;
+        const bool closed = event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE;
+        if (event.type == SDL_QUIT || closed || event.type == SDL_KEYDOWN || event.type == SDL_MOUSEBUTTONUP)
+            return true;
+    }
+}
+
+} // namespace
+
 void ShowStartFailure(const std::string& title, const std::string& reason) {
+    if (ShowInOwnWindow(title, reason)) return;
     const std::string lines = WrapLines(reason, DIALOG_LINE);
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), lines.c_str(), nullptr) != 0)
         platform::LogWarning("Could not show why the game cannot start: {}", SDL_GetError());

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 
 struct SDL_TouchFingerEvent;
@@ -15,7 +16,7 @@ namespace desktop {
 
 class Window final : public platform::Display, public platform::Input {
 public:
-    /// Throws std::runtime_error when there is no display to open it on.
+    /// Throws NoDisplay when there is no display to open it on, and std::runtime_error when it cannot open there.
     explicit Window(const std::string& title);
     ~Window() override;
 
@@ -52,9 +53,17 @@ private:
     bool hidden = false, minimized = false, away = false;
 };
 
+/// There is no display to open a window on, and so none to show a dialog on either.
+struct NoDisplay : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 /// Tells a player who started the game from a desktop, and so sees no terminal, why it cannot run. Does nothing
 /// where no dialog can be shown.
 void ShowStartFailure(const std::string& title, const std::string& reason);
+
+/// What the start failure's dialog shows: its lines in the game's font, on a panel. Empty when the font is missing.
+platform::Bitmap DrawStartFailure(const std::string& reason);
 
 /// Breaks UTF-8 `text` into lines of at most `width` letters: at spaces, and inside a word too long for a line, such as
 /// a path, after a '/' where there is one, else between two letters. The dialog shows each line whole, however narrow

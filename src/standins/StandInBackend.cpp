@@ -26,12 +26,20 @@ using Values = std::map<std::string, std::string>;
 
 /// A missing file has no values. Nothing when it is not an object of texts.
 std::optional<Values> ReadValues(const platform::Files& files, std::string_view path) {
+    const std::string text = files.Read(path).value_or("{}");
     try {
-        return nlohmann::json::parse(files.Read(path).value_or("{}")).get<Values>();
-    } catch (const nlohmann::json::exception& error) {
-        platform::LogWarning("{} is damaged: {:.200}", path, error.what());
-        return std::nullopt;
+        return nlohmann::json::parse(text).get<Values>();
+    } catch (const nlohmann::json::parse_error& error) {
+        const auto end =
+            text.begin() + std::ptrdiff_t(std::min<std::size_t>(error.byte ? error.byte - 1 : 0, text.size()));
+        platform::LogWarning("{} is damaged and not used: line {} does not read as JSON", path,
+                             1 + std::count(text.begin(), end, '\n'));
+    } catch (const nlohmann::json::exception&) {
+        platform::LogWarning("{} is damaged and not used: it must be an object of keys with texts, such as "
+                             "{{\"key\": \"text\"}}",
+                             path);
     }
+    return std::nullopt;
 }
 
 Outcome NotFound() {

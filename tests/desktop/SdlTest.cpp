@@ -1,3 +1,4 @@
+#include "desktop/Log.h"
 #include "desktop/OffscreenDisplay.h"
 #include "desktop/ProfileFiles.h"
 #include "desktop/SdlAudio.h"
@@ -189,9 +190,41 @@ TEST(SdlAudio, WithoutADeviceItIsSilent) {
     audio.PlayEffect(std::make_shared<const std::vector<std::int16_t>>(10));
 }
 
-TEST(Window, WithoutADisplayItSaysSo) {
-    support::ScratchVariable driver("SDL_VIDEODRIVER", "none");
-    EXPECT_THROW(Window("test"), std::runtime_error);
+TEST(Window, WithoutADisplayItSaysSoAndNothingElseDoes) {
+    const struct {
+        const char* driver;
+        const char* runtime;
+    } cases[] = {{"none", nullptr}, {nullptr, nullptr}, {nullptr, "/nonexistent-runtime-folder"}};
+    for (const auto& c : cases) {
+        support::ScratchVariable driver("SDL_VIDEODRIVER", c.driver), x("DISPLAY", nullptr),
+            wayland("WAYLAND_DISPLAY", nullptr), runtime("XDG_RUNTIME_DIR", c.runtime);
+        testing::internal::CaptureStderr();
+        EXPECT_THROW(Window("test"), NoDisplay) << (c.driver ? c.driver : "no driver asked");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << (c.runtime ? c.runtime : "no runtime folder");
+    }
+}
+
+TEST(Window, AStartFailureShowsInTheGamesOwnFontWhereTheSystemsBoxCannotShowIt) {
+    // Without a desktop, the system's message box has nothing to show on; the game's own window does.
+    support::ScratchVariable driver("SDL_VIDEODRIVER", "dummy"), renderer("SDL_RENDER_DRIVER", "software");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    SDL_PushEvent(&key);
+    LogCapture log;
+    ShowStartFailure("test", "The profile /tmp/Профиль/игрок is not a folder.");
+    EXPECT_FALSE(log.Contains("Could not show")) << "the dialog did not open";
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+
+    // Every letter of these scripts is in the font, so each line is drawn in text-coloured ink, and a longer line of
+    // letters makes a wider picture rather than one of boxes of the same width.
+    for (const std::string reason : {"Профиль игрока", "Φάκελος παίκτη", "Perfil del jugador ñ"}) {
+        const platform::Bitmap shown = DrawStartFailure(reason), longer = DrawStartFailure(reason + reason);
+        ASSERT_GT(shown.width, 0) << reason;
+        EXPECT_GT(longer.width, shown.width) << reason;
+        const auto ink = std::ranges::count_if(shown.pixels, [](std::uint8_t value) { return value > 0xe0; });
+        EXPECT_GT(ink, 50) << reason;
+    }
 }
 
 TEST(Window, AStartFailureIsWrappedIntoLinesThatFit) {

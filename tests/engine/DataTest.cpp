@@ -100,6 +100,27 @@ TEST_F(DataTest, ANumberOutsideItsRangeFailsAtItsOwnLine) {
     }
 }
 
+TEST_F(DataTest, AValueThatAParameterGaveIsNamedAsItsAuthorWroteIt) {
+    Types().Add<Ranged>();
+    GameData().Provide("templates/ranged.yaml", R"(
+params: {cost: 0, vigour: 1, might: 0}
+Ranged: {health: $vigour, price: $cost, counted: {baseValue: $might}}
+)");
+    GameData().Provide("templates/heavy.yaml", "{use: ranged, cost: $weight, params: {weight: 3}}");
+    const std::pair<const char*, const char*> cases[] = {
+        {"{use: ranged, vigour: lots}", ".yaml:3: vigour: expected a number, not \"lots\""},
+        {"{use: ranged, cost: x}", ".yaml:3: cost: expected a whole number, not \"x\""},
+        {"{use: ranged, might: [1]}", ".yaml:3: might: expected a single value"},
+        {"{use: ranged, might: -1}", ".yaml:3: might: must be at least 0, not -1"},
+        {"{use: heavy, weight: x}", ".yaml:3: weight: expected a whole number, not \"x\""},
+        {"{use: heavy, weight: -2}", ".yaml:3: weight: must be at least 0, not -2"},
+    };
+    for (const auto& [node, problem] : cases)
+        EXPECT_THAT([&] { Add(std::string("name: Root\nchildren:\n  - ") + node); },
+                    testing::ThrowsMessage<DataError>(testing::HasSubstr(problem)))
+            << node;
+}
+
 TEST_F(DataTest, AFileThatDoesNotReadSaysWhyAtItsLine) {
     const std::pair<std::string, const char*> cases[] = {
         {"a: 1\nb: &x [1]\n", "f.yaml:2: anchors (&) and aliases (*) are not taken"},
@@ -113,6 +134,19 @@ TEST_F(DataTest, AFileThatDoesNotReadSaysWhyAtItsLine) {
         {"a: {b: 1\n", "f.yaml:2: a { or [ that is not closed"},
         {"a: 1\na: 2\n", "f.yaml:2: a: given twice"},
         {"{[a]: 1}\n", "f.yaml:1: a key must be a plain word"},
+        {"# notes\ra: 1\rb: 2\r", "f.yaml:1: a line ends in a carriage return alone"},
+        {"a: 1\r\nb: 2\rc: 3\r\n", "f.yaml:2: a line ends in a carriage return alone"},
+        {"a: 1\nb: \"open\nc: 3\n", "f.yaml:2: a double quote that is not closed"},
+        {"a: 1\nb: 'it''s\nc: 3\n", "f.yaml:2: a single quote that is not closed"},
+        {"a: [1, \"x\\\"]\n", "f.yaml:1: a double quote that is not closed"},
+        {"a: 1\nb: \"\xed\xa0\x80\"\n", "f.yaml:2: not text"},
+        {"a: 1\nb: \xe0\x80\xaf\n", "f.yaml:2: not text"},
+        {"a: 1\nb: \xf4\x90\x80\x80\n", "f.yaml:2: not text"},
+        {"a: 1\nb: 2\n- gem\n", "f.yaml:3: a list's item among keys with values"},
+        {"a: 1\ntitle: 'it's'\n", "f.yaml:2: the text goes on after its closing quote"},
+        {"a: 1\nb: @x\n", "f.yaml:2: @ and ` cannot begin a value"},
+        {"- a\nb: 1\n", "f.yaml:2: this line does not go on the list above it"},
+        {"a:\n  - 1\n  b: 2\n", "f.yaml:3: out of place among the keys above it"},
     };
     for (const auto& [text, problem] : cases)
         EXPECT_THAT([&] { Data::Parse(text, "f.yaml"); },
@@ -127,6 +161,11 @@ TEST_F(DataTest, AFileThatDoesNotReadSaysWhyAtItsLine) {
     EXPECT_TRUE(plain.At("b").items[1].IsNull());
     EXPECT_EQ(plain.At("b").items[2].At("c").Text(), "\xc3\xa9");
     EXPECT_TRUE(plain.At("d").IsNull());
+    const Data spread =
+        Data::Parse("a: \"one\r\n  two\"\r\nb: 'it''s'\r\nc: \xed\x9f\xbf \xf4\x8f\xbf\xbf\r\n", "f.yaml");
+    EXPECT_EQ(spread.At("a").Text(), "one two");
+    EXPECT_EQ(spread.At("b").Text(), "it's");
+    EXPECT_EQ(spread.At("c").line, 4);
 }
 
 TEST_F(DataTest, TextsFollowTheLanguageWhichSurvivesARestart) {
@@ -197,7 +236,7 @@ TEST_F(DataTest, TheStoreIsLookedAfterEachSecondWhileNothingIsWrittenAndAsTheGam
     EXPECT_GT(store.looks, looks);
 }
 
-TEST_F(DataTest, TheProfilesSettingsTakeNoAnchorsOrAliases) {
+TEST_F(DataTest, TheProfilesSettingsTakeNoAnchorsOrAliasesNorWhatLeavesTheRestUnread) {
     const std::pair<const char*, int> cases[] = {
         {"appVersion: 2.0.0\nworldTimeHost: &host 'http://a'\n", 2},
         {"appVersion:\n  - &a [x, x, x]\n  - &b [*a, *a, *a]\n  - [*b, *b, *b]\n", 2},
@@ -208,6 +247,13 @@ TEST_F(DataTest, TheProfilesSettingsTakeNoAnchorsOrAliases) {
                     testing::ThrowsMessage<DataError>(testing::HasSubstr(fmt::format(
                         "the profile's settings.yaml:{}: anchors (&) and aliases (*) are not taken", line))))
             << settings;
+    }
+    // What would leave the rest of the file unread is refused at its line, so that nothing after it goes unchecked.
+    for (const char* unread : {"# mine\rstandIns:\r  latency: -5\r", "appVersion: \"2.0\nstandIns:\n  latency: -5\n"}) {
+        std::ofstream(profile.path / "settings.yaml") << unread;
+        EXPECT_THAT([&] { Restart(); },
+                    testing::ThrowsMessage<DataError>(testing::StartsWith("the profile's settings.yaml:1: ")))
+            << unread;
     }
     std::ofstream(profile.path / "settings.yaml") << "appVersion: '2.0.0 & more *'\n";
     Restart();

@@ -139,7 +139,12 @@ TEST_F(SkeletonTest, MistakesFailTheLoad) {
         {"use: limb\nanimations: {idle: {bones: {leg: {}}}}", ".yaml:2: leg: no such bone"},
         {"use: limb\nanimations: {idle: {bones: {arm: {spin: []}}}}", "spin: unknown key"},
         {"use: limb\nanimations: {idle: {events: {Late: 2}}}", "Late: is not within"},
+        // The rig that a file uses is blamed for what it lacks, not the file that uses it.
+        {"use: hollow\nbones: {hand: arm}", "rigs/hollow.yaml:1: empty, where a rig's bones and animations go"},
+        {"use: listed\nbones: {hand: arm}", "rigs/listed.yaml:1: expected keys with values"},
     };
+    GameData().Provide("rigs/hollow.yaml", "# to come\n");
+    GameData().Provide("rigs/listed.yaml", "- arm\n");
     int number = 0;
     for (const auto& [rig, message] : cases) {
         GameData().Provide(fmt::format("rigs/bad{}.yaml", ++number), rig);

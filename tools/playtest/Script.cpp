@@ -5,7 +5,10 @@
 #include "playtest/Monkey.h"
 #include "playtest/Screen.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstring>
+#include <filesystem>
 #include <sstream>
 
 namespace playtest {
@@ -79,9 +82,19 @@ std::string Stored(const std::string& key) {
 
 } // namespace
 
+std::ifstream Script::Open(const std::string& path) {
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    if (std::filesystem::is_directory(status)) throw std::runtime_error(path + " is a folder; give a script's file");
+    std::ifstream file(path);
+    if (!file) throw std::runtime_error(fmt::format("cannot read the script {}: {}", path, std::strerror(errno)));
+    return file;
+}
+
 void Script::Run(std::istream& lines) {
     std::string line;
-    for (int number = 1; std::getline(lines, line); ++number) {
+    int number = 1;
+    for (; std::getline(lines, line); ++number) {
         try {
             RunLine(line);
         } catch (const StartRefused&) {
@@ -90,6 +103,7 @@ void Script::Run(std::istream& lines) {
             throw std::runtime_error(fmt::format("line {}: {}: {}", number, line, error.what()));
         }
     }
+    if (lines.bad()) throw std::runtime_error(fmt::format("line {}: the script stopped reading here", number));
 }
 
 void Script::RunLine(const std::string& line) {

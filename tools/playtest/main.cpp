@@ -19,8 +19,8 @@ int main(int argc, char** argv) try {
     parser.add_option("script", scriptPath, "The script's file, or - for standard input")->required();
     CLI11_PARSE(parser, argc, argv);
 
-    std::ifstream file(scriptPath);
-    if (!file && scriptPath != "-") throw std::runtime_error("cannot read " + scriptPath);
+    std::ifstream file;
+    if (scriptPath != "-") file = playtest::Script::Open(scriptPath);
 
     playtest::Player player(options);
     if (!clock.empty()) player.Clock().SetNow(*engine::TryParseDateTime(clock));

@@ -15,6 +15,9 @@ Data RigFile(const Data& name, int depth = 0) {
     const Data* file = GameData().FindYaml("rigs/" + name.Text() + ".yaml");
     if (!file) name.Fail("no rig named " + name.text);
     if (depth > DEEPEST_EXTENSION) name.Fail("extends itself");
+    // A file that uses this one would otherwise be blamed for the bones that it lacks.
+    if (!file->IsMap())
+        file->Fail(file->IsNull() ? "empty, where a rig's bones and animations go" : "expected keys with values");
     Data own = *file;
     const Data use = own.Take("use");
     if (use.IsNull()) return own;

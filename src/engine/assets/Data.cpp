@@ -28,23 +28,52 @@ void MergeChildren(std::vector<Data>& children, const std::vector<Data>& others)
     }
 }
 
-/// The line of the first byte that is not UTF-8 text: a control character other than tab and line ends, or a broken
-/// sequence.
-std::optional<int> FirstLineNotText(std::string_view text) {
+/// Why a file is not UTF-8 text, and at which line: a control character other than tab and line ends, a carriage
+/// return that ends a line alone (a file would read as its first line), or a sequence that is broken, longer than
+/// needed, or stands for a surrogate or for more than U+10FFFF.
+std::optional<std::pair<int, std::string_view>> FirstNotText(std::string_view text) {
     int line = 1;
     for (std::size_t i = 0; i < text.size();) {
         const auto byte = static_cast<unsigned char>(text[i]);
         if (byte == '\n') ++line;
+        if (byte == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))
+            return std::pair(line, "a line ends in a carriage return alone; save it with line feeds at the line ends");
         if (byte < 0x80) {
-            if (byte < 0x20 && byte != '\n' && byte != '\r' && byte != '\t') return line;
+            if (byte < 0x20 && byte != '\n' && byte != '\r' && byte != '\t')
+                return std::pair(line, "not text: it holds a byte that is neither UTF-8 nor a line's");
             ++i;
             continue;
         }
         const std::size_t length = byte >= 0xf0 && byte < 0xf5 ? 4 : byte >= 0xe0 ? 3 : byte >= 0xc2 ? 2 : 0;
-        if (length == 0 || byte >= 0xf5 || i + length > text.size()) return line;
-        for (std::size_t k = 1; k < length; ++k)
-            if ((static_cast<unsigned char>(text[i + k]) & 0xc0) != 0x80) return line;
+        const auto next = [&] { return i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0u; };
+        // The second byte's range that each lead allows, as Unicode's table of well-formed sequences has it.
+        const bool secondFits = byte == 0xe0   ? next() >= 0xa0
+                                : byte == 0xed ? next() < 0xa0
+                                : byte == 0xf0 ? next() >= 0x90
+                                : byte == 0xf4 ? next() < 0x90
+                                               : true;
+        bool broken = length == 0 || byte >= 0xf5 || i + length > text.size() || !secondFits;
+        for (std::size_t k = 1; !broken && k < length; ++k)
+            broken = (static_cast<unsigned char>(text[i + k]) & 0xc0) != 0x80;
+        if (broken) return std::pair(line, "not text: it holds a byte that is neither UTF-8 nor a line's");
         i += length;
+    }
+    return std::nullopt;
+}
+
+/// The offset just past the quoted text that starts at `from` (with ' or "), or none when the file ends first.
+std::optional<std::size_t> QuoteEnd(std::string_view text, std::size_t from) {
+    const char quote = text[from];
+    for (std::size_t i = from + 1; i < text.size(); ++i) {
+        if (quote == '"' && text[i] == '\\') {
+            ++i;
+        } else if (text[i] == quote) {
+            if (quote == '\'' && i + 1 < text.size() && text[i + 1] == '\'') {
+                ++i;
+                continue;
+            }
+            return i + 1;
+        }
     }
     return std::nullopt;
 }
@@ -65,6 +94,21 @@ std::string PlainWords(const YAML::Exception& error, std::string_view text) {
         return "a key or value out of place: check the indent, and quote a text that holds \": \"";
     if (error.msg == YAML::ErrorMsg::END_OF_MAP_FLOW || error.msg == YAML::ErrorMsg::END_OF_SEQ_FLOW)
         return "a { or [ that is not closed";
+    if (error.msg == YAML::ErrorMsg::UNKNOWN_TOKEN) return "@ and ` cannot begin a value; put the text in quotes";
+    if (error.msg == YAML::ErrorMsg::END_OF_MAP || error.msg == YAML::ErrorMsg::END_OF_SEQ) {
+        // The parser stopped at what could not follow: a list's item among keys, a key among a list's items, or more
+        // text after a closing quote on the same line.
+        const auto column = std::min(std::size_t(std::max(error.mark.column, 0)), line.size());
+        const std::string_view before = line.substr(0, column), after = line.substr(column);
+        const std::size_t lastBefore = before.find_last_not_of(" \t");
+        if (lastBefore != before.npos && (before[lastBefore] == '\'' || before[lastBefore] == '"'))
+            return "the text goes on after its closing quote; quote all of it, and write '' for a ' inside single "
+                   "quotes";
+        if (after.starts_with('-') && (after.size() == 1 || after[1] == ' '))
+            return "a list's item among keys with values; check the indent";
+        if (error.msg == YAML::ErrorMsg::END_OF_SEQ) return "keys with values among a list's items; check the indent";
+        return "out of place among the keys above it; check the indent";
+    }
     return "not read as YAML: " + error.msg;
 }
 
@@ -73,16 +117,25 @@ std::string PlainWords(const YAML::Exception& error, std::string_view text) {
 /// document, which would otherwise be dropped.
 class Builder final : public YAML::EventHandler {
 public:
-    explicit Builder(Data& root) : root(root) {}
+    Builder(Data& root, std::string_view text) : root(root), text(text) {}
 
     void OnDocumentStart(const YAML::Mark& mark) override {
-        if (documents++ == 1) Refuse(mark, "a second document; a file holds one, without `---` between parts");
+        if (documents++ != 1) return;
+        if (text.substr(std::size_t(std::max(mark.pos, 0))).starts_with("---"))
+            Refuse(mark, "a second document; a file holds one, without `---` between parts");
+        // Without `---`, the parser ends the first document where a line no longer fits the top level.
+        Refuse(mark, fmt::format("this line does not go on the {} above it; the top of a file is one list or one set "
+                                 "of keys, so check the indent",
+                                 root.IsList()  ? "list"
+                                 : root.IsMap() ? "keys"
+                                                : "value"));
     }
     void OnDocumentEnd() override {}
     void OnNull(const YAML::Mark& mark, YAML::anchor_t anchor) override { Add(mark, anchor, Data::Kind::Null); }
     void OnAlias(const YAML::Mark& mark, YAML::anchor_t) override { RefuseAnchor(mark); }
-    void OnScalar(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
+    void OnScalar(const YAML::Mark& mark, const std::string& tag, YAML::anchor_t anchor,
                   const std::string& value) override {
+        RefuseUnclosedQuote(mark, tag);
         if (!open.empty() && open.back().data->IsMap() && !open.back().key) {
             if (anchor != YAML::NullAnchor) RefuseAnchor(mark);
             open.back().key = value;
@@ -113,6 +166,15 @@ private:
     [[noreturn]] void Refuse(const YAML::Mark& mark, std::string_view problem) const {
         throw DataError(fmt::format("{}:{}: {}", *root.file, mark.line + 1, problem));
     }
+    /// The parser takes a quote that is never closed as a text that runs to the end of the file, and the rest of the
+    /// file goes unread.
+    void RefuseUnclosedQuote(const YAML::Mark& mark, const std::string& tag) const {
+        const auto at = std::size_t(mark.pos);
+        if (tag != "!" || at >= text.size() || (text[at] != '"' && text[at] != '\'')) return;
+        if (!QuoteEnd(text, at))
+            Refuse(mark, fmt::format("a {} that is not closed; the text runs to the end of the file",
+                                     text[at] == '"' ? "double quote" : "single quote"));
+    }
     [[noreturn]] void RefuseAnchor(const YAML::Mark& mark) const {
         Refuse(mark, "anchors (&) and aliases (*) are not taken here; write each value out");
     }
@@ -141,6 +203,7 @@ private:
     }
 
     Data& root;
+    std::string_view text;
     std::vector<Open> open;
     int documents = 0;
 };
@@ -151,13 +214,11 @@ Data Data::Parse(const std::string& yaml, const std::string& fileName) {
     Data data;
     data.file = std::make_shared<std::string>(fileName);
     data.line = 1;
-    if (const std::optional<int> line = FirstLineNotText(yaml))
-        throw DataError(
-            fmt::format("{}:{}: not text: it holds a byte that is neither UTF-8 nor a line's", fileName, *line));
+    CheckText(yaml, fileName);
     std::istringstream text(yaml);
     try {
         YAML::Parser parser(text);
-        Builder builder(data);
+        Builder builder(data, yaml);
         while (parser.HandleNextDocument(builder)) {
         }
     } catch (const YAML::DeepRecursion& error) {
@@ -166,6 +227,11 @@ Data Data::Parse(const std::string& yaml, const std::string& fileName) {
         throw DataError(fmt::format("{}:{}: {}", fileName, error.mark.line + 1, PlainWords(error, yaml)));
     }
     return data;
+}
+
+void Data::CheckText(std::string_view text, const std::string& fileName) {
+    if (const auto problem = FirstNotText(text))
+        throw DataError(fmt::format("{}:{}: {}", fileName, problem->first, problem->second));
 }
 
 Data Data::ParsePlain(const std::string& yaml, const std::string& fileName) {
@@ -229,7 +295,8 @@ void Data::Merge(const Data& other) {
 }
 
 void Data::Fail(std::string_view problem) const {
-    throw DataError(fmt::format("{}:{}: {}{}{}", file ? *file : "?", line, key, key.empty() ? "" : ": ", problem));
+    const std::string& name = parameter.empty() ? key : parameter;
+    throw DataError(fmt::format("{}:{}: {}{}{}", file ? *file : "?", line, name, name.empty() ? "" : ": ", problem));
 }
 
 } // namespace engine

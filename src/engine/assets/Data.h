@@ -21,9 +21,12 @@ public:
     enum class Kind { Null, Scalar, List, Map };
 
     /// Anchors and aliases are refused, since a few lines of them can stand for more data than the machine holds, and
-    /// so is a second document, which would otherwise be dropped; so are bytes that are not UTF-8 text. Whatever does
-    /// not read fails in plain words at its line.
+    /// so is a second document, which would otherwise be dropped; so are bytes that are not UTF-8 text, line ends of a
+    /// carriage return alone and a quote that is never closed, after which the rest of the file would go unread.
+    /// Whatever does not read fails in plain words at its line.
     static Data Parse(const std::string& yaml, const std::string& fileName);
+    /// Fails, at its line, on a file that is not UTF-8 text with line feeds at the line ends, as Parse does.
+    static void CheckText(std::string_view text, const std::string& fileName);
     /// The same, for a file that a player may edit.
     static Data ParsePlain(const std::string& yaml, const std::string& fileName);
 
@@ -51,6 +54,9 @@ public:
 
     Kind kind = Kind::Null;
     std::string key; ///< In its map; the items of a list share the list's.
+    /// Of a value that a template's parameter put under `key`: the parameter's name, which is what its author wrote,
+    /// and so what a message names.
+    std::string parameter;
     std::string text;
     std::vector<Data> items; ///< Of a list or a map, in file order.
     std::shared_ptr<const std::string> file;

@@ -77,14 +77,21 @@ void DataFolder::RefuseUndescribedSettings() const {
 
 bool DataFolder::Exists(const std::string& path) const {
     std::error_code ignored;
-    return provided.contains(path) || std::filesystem::is_regular_file(root / path, ignored);
+    return provided.contains(path) || std::filesystem::exists(root / path, ignored);
 }
 
 std::optional<std::string> DataFolder::ReadText(const std::string& path) const {
     if (const auto text = provided.find(path); text != provided.end()) return text->second;
-    if (!Exists(path)) return std::nullopt;
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(root / path, error);
+    if (!std::filesystem::exists(status)) return std::nullopt;
+    if (std::filesystem::is_directory(status)) throw DataError(path + ": a folder, where a file goes");
+    if (!std::filesystem::is_regular_file(status)) throw DataError(path + ": not a plain file, where one goes");
+    std::ifstream file(root / path, std::ios::binary);
     std::ostringstream text;
-    text << std::ifstream(root / path, std::ios::binary).rdbuf();
+    text << file.rdbuf();
+    if (!file) throw DataError(path + ": cannot be read");
+    Data::CheckText(text.view(), path);
     return std::move(text).str();
 }
 

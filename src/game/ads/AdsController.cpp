@@ -19,7 +19,7 @@ namespace {
 const std::string INTERSTITIAL_KEY = "interstitial_info";
 
 InterstitialInfo ReadInterstitialInfo(const Json& document) {
-    return {.show = document.value("show", false),
+    return {.show = JsonFlag(document, "show"),
             .interval = float(NumberAtLeast(document, "interval", 0)),
             .numberBattlePlayRequire = int(NumberAtLeast(document, "numberBattlePlayRequire", 0)),
             .battlesNeeded = int(NumberAtLeast(document, "battlesNeeded", 0)),

@@ -48,14 +48,14 @@ public:
     void Describe(Fields& fields) override;
 
     /// How many cards summons have handed out.
-    int CardAmount() const { return cardAmount.Get(0, std::numeric_limits<int>::max()); }
+    int CardAmount() const { return cardAmount.Get(); }
     void CountCard() { cardAmount.Add(1); }
     /// From 0.
     int SummonLevel() const;
     /// Towards the next summon level; empty at the last.
     std::optional<CardProgress> SummonLevelProgress() const;
     /// At 1, the insured group is certain.
-    int SummonInsuranceAmount() const { return Insurance().Get(1, maxSummonInsuranceAmount); }
+    int SummonInsuranceAmount() const { return Insurance().Get(); }
     void SetSummonInsuranceAmount(int amount) { Insurance().Set(amount); }
 
     /// The first that holds the card, or null.
@@ -67,7 +67,11 @@ public:
     int maxSummonInsuranceAmount = 0;
 
 private:
-    Pref<int> Insurance() const { return Pref<int>("Summon_Insurance_Amount", maxSummonInsuranceAmount); }
+    Pref<int> Insurance() const {
+        return {"Summon_Insurance_Amount",
+                maxSummonInsuranceAmount,
+                {.least = 1, .most = double(std::max(maxSummonInsuranceAmount, 1))}};
+    }
 
     Pref<int> cardAmount{"Card_Amount"};
 };

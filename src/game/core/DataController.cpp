@@ -146,14 +146,19 @@ void DataController::LoadDocuments(const DocumentLoader& load) {
 }
 
 void DataController::LoadDeviceIdData(const Json& document) {
-    deviceIdData = {document.value("deviceId", std::vector<std::string>())};
+    DeviceIdData read;
+    for (const Json& id : JsonList(document, "deviceId")) {
+        if (!id.is_string()) throw std::runtime_error("deviceId must list texts, not " + id.dump());
+        read.deviceId.push_back(id.get<std::string>());
+    }
+    deviceIdData = std::move(read);
 }
 
 void DataController::LoadPlayProgressUnlockConditionsData(const Json& document) const {
-    const Json list = document.value("data", Json::array());
+    const Json list = JsonList(document, "data");
     std::map<std::string, std::array<int, 3>> records; // The first of an id wins.
     for (const Json& record : ArrayOf(list))
-        records.try_emplace(record.value("id", ""),
+        records.try_emplace(JsonText(record, "id"),
                             std::array{WholeNumber(record, "timelineId"), WholeNumber(record, "ageId"),
                                        WholeNumber(record, "battlePlayCount")});
     for (PlayProgressUnlockCondition* condition : playProgressUnlockConditions) {

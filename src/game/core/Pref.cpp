@@ -45,11 +45,13 @@ T FromText(const std::string& key, const T& fallback) {
 template <class T>
 T Pref<T>::Get() const {
     if constexpr (std::same_as<T, int>)
-        return Prefs().GetInt(key, fallback);
+        return Within(Prefs().GetInt(key, fallback));
     else if constexpr (std::same_as<T, bool>)
         return Prefs().GetInt(key, fallback) == 1;
     else if constexpr (std::same_as<T, std::string>)
         return Prefs().GetString(key, fallback);
+    else if constexpr (IS_NUMBER)
+        return Within(FromText(key, fallback));
     else
         return FromText(key, fallback);
 }

@@ -14,12 +14,58 @@ std::size_t LineOf(const std::string& text, std::size_t byte) {
     return 1 + std::count(text.begin(), text.begin() + std::ptrdiff_t(std::min(byte, text.size())), '\n');
 }
 
+/// What JSON calls a value's kind, in the words of whoever wrote the document.
+std::string_view KindOf(const Json& value) {
+    switch (value.type()) {
+    case Json::value_t::null: return "null";
+    case Json::value_t::object: return "an object of keys with values";
+    case Json::value_t::array: return "an array";
+    case Json::value_t::string: return "a text";
+    case Json::value_t::boolean: return "true or false";
+    default: return "a number";
+    }
+}
+
+const Json& ObjectOf(const Json& value) {
+    if (!value.is_object())
+        throw std::runtime_error(fmt::format("expected an object of keys with values, not {}", KindOf(value)));
+    return value;
+}
+
+/// An object's member, which must be of that kind; `fallback` when it is missing.
+Json MemberOf(const Json& object, const char* member, Json fallback, bool (Json::*isKind)() const noexcept) {
+    const auto found = ObjectOf(object).find(member);
+    if (found == object.end()) return fallback;
+    if (!((*found).*isKind)())
+        throw std::runtime_error(fmt::format("{} must be {}, not {}", member, KindOf(fallback), found->dump()));
+    return *found;
+}
+
+/// Throws, naming the member, when the number is not from `least` to the largest int.
+void CheckBounds(const char* member, const Json& value, double least) {
+    constexpr int MOST = std::numeric_limits<int>::max();
+    const auto number = value.get<double>();
+    if (!(number >= least))
+        throw std::runtime_error(fmt::format("{} must be at least {:g}, not {}", member, least, value.dump()));
+    if (!(number <= MOST))
+        throw std::runtime_error(fmt::format("{} must be at most {}, not {}", member, MOST, value.dump()));
+}
+
 Json Parse(const std::string& text) {
     try {
         return Json::parse(text, [](int depth, Json::parse_event_t, Json&) {
             if (depth > DEEPEST_NESTING) throw std::runtime_error("nested too deeply");
             return true;
         });
+    } catch (const Json::out_of_range& error) {
+        // Only a number too large for a double is out of range as the text is parsed: "number overflow parsing
+        // '1e400'".
+        const std::string_view what = error.what();
+        const std::size_t quoted = what.find('\'');
+        const std::string number(quoted == what.npos ? "" : what.substr(quoted + 1, what.rfind('\'') - quoted - 1));
+        const std::size_t at = number.empty() ? text.npos : text.find(number);
+        throw std::runtime_error(
+            fmt::format("line {}: the number {} is too large", LineOf(text, at == text.npos ? 0 : at), number));
     } catch (const Json::parse_error& error) {
         // The parser's own words follow its code and place: "[json.exception.parse_error.101] parse error at line
         // 1, column 2: syntax error while parsing value - unexpected end of input; expected ...".
@@ -75,20 +121,31 @@ int WholeNumber(const Json& number) {
 }
 
 int WholeNumber(const Json& object, const char* member) {
-    return WholeNumber(object.value(member, Json(0)));
+    const Json value = MemberOf(object, member, Json(0), &Json::is_number);
+    CheckBounds(member, value, -std::numeric_limits<int>::max());
+    return int(value.get<double>());
 }
 
 double NumberAtLeast(const Json& object, const char* member, double least) {
-    const Json value = object.value(member, Json(least));
-    if (!value.is_number()) throw std::runtime_error(fmt::format("{} must be a number, not {}", member, value.dump()));
-    const auto number = value.get<double>();
-    if (!(number >= least && number <= std::numeric_limits<int>::max()))
-        throw std::runtime_error(fmt::format("{} must be at least {:g}, not {}", member, least, value.dump()));
-    return number;
+    const Json value = MemberOf(object, member, Json(least), &Json::is_number);
+    CheckBounds(member, value, least);
+    return value.get<double>();
+}
+
+bool JsonFlag(const Json& object, const char* member, bool fallback) {
+    return MemberOf(object, member, Json(fallback), &Json::is_boolean).get<bool>();
+}
+
+std::string JsonText(const Json& object, const char* member, const std::string& fallback) {
+    return MemberOf(object, member, Json(fallback), &Json::is_string).get<std::string>();
+}
+
+Json JsonList(const Json& object, const char* member) {
+    return MemberOf(object, member, Json::array(), &Json::is_array);
 }
 
 const Json& ArrayOf(const Json& value) {
-    if (!value.is_array()) throw std::runtime_error(fmt::format("expected an array, not {}", value.type_name()));
+    if (!value.is_array()) throw std::runtime_error(fmt::format("expected an array, not {}", KindOf(value)));
     return value;
 }
 

@@ -27,11 +27,18 @@ void LoadLocalDocument(const std::string& key, const std::function<void(const Js
 
 /// A JSON number as an int, its fraction dropped. Throws for anything else, or for one too large.
 int WholeNumber(const Json& number);
-/// The same for an object's member; a missing one is 0.
+/// The same for an object's member; a missing one is 0. This and the readers of members below throw, naming the
+/// member, when the value is not an object or the member is not of their kind.
 int WholeNumber(const Json& object, const char* member);
 /// An object's member, which must be a number from `least` to the largest int, its fraction kept; a missing one is
 /// `least`.
 double NumberAtLeast(const Json& object, const char* member, double least);
+/// An object's member that must be true or false; a missing one is `fallback`.
+bool JsonFlag(const Json& object, const char* member, bool fallback = false);
+/// An object's member that must be a text; a missing one is `fallback`.
+std::string JsonText(const Json& object, const char* member, const std::string& fallback = "");
+/// An object's member that must be an array; a missing one is empty.
+Json JsonList(const Json& object, const char* member);
 /// The value, which must be an array.
 const Json& ArrayOf(const Json& value);
 

@@ -19,12 +19,12 @@ const std::string CONDITIONS_KEY = "events_unlock_condition_data";
 
 /// By id; the first of an id wins.
 std::map<std::string, EventUnlockConditionData> ReadConditions(const Json& document) {
-    const Json list = document.value("events", Json::array());
+    const Json list = JsonList(document, "events");
     std::map<std::string, EventUnlockConditionData> records;
     for (const Json& record : ArrayOf(list))
-        records.try_emplace(record.value("id", ""), record.value("active", false), WholeNumber(record, "timelineId"),
+        records.try_emplace(JsonText(record, "id"), JsonFlag(record, "active"), WholeNumber(record, "timelineId"),
                             WholeNumber(record, "ageId"), WholeNumber(record, "battlePlayCount"),
-                            record.value("timeStart", ""), record.value("timeEnd", ""));
+                            JsonText(record, "timeStart"), JsonText(record, "timeEnd"));
     return records;
 }
 

@@ -23,7 +23,7 @@ std::optional<DateTime> ReadBound(const std::string& text) {
 }
 
 RewardConfig ReadReward(const Json& record, const std::vector<Item*>& items) {
-    const std::string id = record.value("id", "");
+    const std::string id = JsonText(record, "id");
     const auto item = std::ranges::find(items, id, &Item::id);
     if (item == items.end()) throw std::runtime_error("unknown item " + id);
     return {*item, WholeNumber(record, "amount")};
@@ -31,16 +31,16 @@ RewardConfig ReadReward(const Json& record, const std::vector<Item*>& items) {
 
 Mail ReadMail(const Json& record, const std::vector<Item*>& items) {
     Mail mail;
-    mail.id = record.value("id", "");
-    mail.giftCode = record.value("giftCode", "");
+    mail.id = JsonText(record, "id");
+    mail.giftCode = JsonText(record, "giftCode");
     // The player's entry is compared in lower case, so a capital could never be matched.
     if (std::ranges::any_of(mail.giftCode, [](unsigned char letter) { return std::isupper(letter) != 0; }))
         throw std::runtime_error("gift code " + mail.giftCode + " has capitals");
-    mail.content = record.value("content", "");
-    mail.wayToReceiveReward = ReadWay(record.value("wayToReceiveReward", ""));
+    mail.content = JsonText(record, "content");
+    mail.wayToReceiveReward = ReadWay(JsonText(record, "wayToReceiveReward"));
     if (mail.wayToReceiveReward != Mail::Way::Null) mail.reward = ReadReward(record.at("reward"), items);
-    mail.timeStart = ReadBound(record.value("timeStart", ""));
-    mail.timeEnd = ReadBound(record.value("timeEnd", ""));
+    mail.timeStart = ReadBound(JsonText(record, "timeStart"));
+    mail.timeEnd = ReadBound(JsonText(record, "timeEnd"));
     return mail;
 }
 
@@ -63,7 +63,7 @@ Pref<bool> Mail::DailyFlag(const std::string& prefix) const {
 }
 
 MailboxData MailboxData::Read(const Json& document, const std::vector<Item*>& items) {
-    const Json list = document.value("mails", Json::array());
+    const Json list = JsonList(document, "mails");
     MailboxData data;
     for (std::size_t i = 0; i < ArrayOf(list).size(); ++i) {
         try {

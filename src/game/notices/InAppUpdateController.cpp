@@ -17,7 +17,7 @@ namespace {
 const std::string UPDATE_KEY = "app_update_infor";
 
 AppUpdateInfo ReadAppUpdateInfo(const Json& document) {
-    return {document.value("force", false), document.value("configVersion", "")};
+    return {JsonFlag(document, "force"), JsonText(document, "configVersion")};
 }
 
 /// Empty when it does not parse.

@@ -66,5 +66,20 @@ TEST_F(RemoteConfigTest, TheLocalTextsServeOfflineWithoutABackendAndAmongGarbage
     PlayBattle();
 }
 
+TEST_F(RemoteConfigTest, ADamagedServedFileIsToldInPlainWords) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"{\"a\": ", "backend/remote_config.json is damaged and not used: line 2 does not read as JSON"},
+        {"[1]", "backend/remote_config.json is damaged and not used: it must be an object of keys with texts"},
+        {"{\"a\": 7}", "backend/remote_config.json is damaged and not used: it must be an object of keys with texts"},
+    };
+    for (const auto& [text, words] : cases) {
+        Relaunch();
+        Platform().files->Write("backend/remote_config.json", std::string(text) + "\n");
+        StartGame();
+        EXPECT_TRUE(log.Contains(words)) << text;
+        EXPECT_FALSE(log.Contains("json.exception")) << text;
+    }
+}
+
 } // namespace
 } // namespace game

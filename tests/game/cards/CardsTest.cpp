@@ -1,4 +1,5 @@
 #include "game/campaign/Timeline.h"
+#include "game/cards/CardSystemController.h"
 #include "game/cards/SkillCardController.h"
 #include "game/cards/StatCard.h"
 #include "game/core/DataController.h"
@@ -94,6 +95,29 @@ TEST_F(CardsTest, ANumberByStarServesTheHigherStarsAndCannotBeEmpty) {
     const Data card = Data::Parse("id: Heal\nsizes: []", "card.yaml");
     EXPECT_THAT([&] { Read(card.At("sizes"), sizes); },
                 testing::ThrowsMessage<DataError>(testing::HasSubstr("card.yaml:2: sizes: at least one is needed")));
+}
+
+TEST_F(CardsTest, ASavedNumberOutsideItsRangeReadsAsTheNearestWithTheDamagedSaveWarning) {
+    OpenCards("set Club_Opened 1\nset Club_Is_New_Card 0\nset Club_Amount -5\nset Club_Level -2\n"
+              "set Burn_Skill_Card_Opened 1\nset Burn_Skill_Card_Amount -5\nset Gems \"-7\"\n"
+              "set Summon_Insurance_Amount -1\nset Card_Amount -3");
+    const struct {
+        const char* key;
+        std::int64_t read, expected;
+    } cases[] = {
+        {"Club_Amount", LoadAsset<StatCard>("stat_cards/club").Quantity(), 0},
+        {"Club_Level", LoadAsset<StatCard>("stat_cards/club").Level(), 0},
+        {"Burn_Skill_Card_Amount", LoadAsset<SkillCard>("skill_cards/burn").Quantity(), 0},
+        {"Gems", LoadAsset<Item>("items/gem").Quantity(), 0},
+        {"Card_Amount", CARD_SYSTEM->CardAmount(), 0},
+        {"Summon_Insurance_Amount", CARD_SYSTEM->SummonInsuranceAmount(), 1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.read, c.expected) << c.key;
+        EXPECT_TRUE(log.Contains(c.key)) << c.key;
+    }
+    Play("tap Club\nwait 0.6");
+    EXPECT_THAT(TextOf("Panel/CardAmountFillSlider/CardAmountText"), testing::StartsWith("0/"));
 }
 
 TEST_F(CardsTest, StarsCapTheLevelAndSpendNoCopies) {

@@ -1,9 +1,11 @@
+#include "playtest/Script.h"
 #include "support/GameTest.h"
 
 #include <sys/stat.h>
 
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <regex>
 #include <sstream>
 
@@ -75,6 +77,29 @@ TEST_F(StartUpTest, BrokenDataStopsTheStartAndNamesItsFile) {
              Write(data / "audio/music/home.sound", std::string("\x9c\x01\xfe\x7f\x00z", 6));
          },
          {"audio/music/home.sound"}},
+        {"a sound of random bytes, which its message does not quote",
+         [](const fs::path& data, const fs::path&) {
+             Write(data / "audio/music/battle.sound", std::string("\x9c\x01\xfe\x7f\x00z", 6));
+         },
+         {"audio/music/battle.sound:1: not text"}},
+        {"a folder where a text file goes",
+         [](const fs::path& data, const fs::path&) {
+             fs::remove(data / "text/common.yaml");
+             fs::create_directory(data / "text/common.yaml");
+         },
+         {"text/common.yaml: a folder, where a file goes"}},
+        {"a folder where a picture goes",
+         [](const fs::path& data, const fs::path&) {
+             fs::remove(data / "art/icons/coin.svg");
+             fs::create_directory(data / "art/icons/coin.svg");
+         },
+         {"art/icons/coin.svg: a folder, where a file goes"}},
+        {"a folder where a sound goes",
+         [](const fs::path& data, const fs::path&) {
+             fs::remove(data / "audio/sfx/buy.sound");
+             fs::create_directory(data / "audio/sfx/buy.sound");
+         },
+         {"audio/sfx/buy.sound: a folder, where a file goes"}},
         {"an animation that a template plays",
          [&](const fs::path& data, const fs::path&) {
              const fs::path file = data / "rigs/chest.yaml";
@@ -385,6 +410,24 @@ TEST_F(StartUpTest, BrokenDataStopsTheStartAndNamesItsFile) {
         {"the fallback of the update notice, read only after the fetch, which parses but does not fit",
          [](const fs::path& data, const fs::path&) { Write(data / "remote/app_update_infor.json", R"({"force": 1})"); },
          {"remote/app_update_infor.json"}},
+        {"a remote document that is an array",
+         [](const fs::path& data, const fs::path&) { Write(data / "remote/interstitial_info.json", "[1, 2]"); },
+         {"remote/interstitial_info.json: expected an object of keys with values, not an array"}},
+        {"a remote flag written as a text",
+         [](const fs::path& data, const fs::path&) {
+             Write(data / "remote/interstitial_info.json", R"({"show": "yes"})");
+         },
+         {"remote/interstitial_info.json: show must be true or false, not \"yes\""}},
+        {"a remote number too large to read",
+         [](const fs::path& data, const fs::path&) {
+             Write(data / "remote/interstitial_info.json", "{\n\"interval\": 1e400}");
+         },
+         {"remote/interstitial_info.json: line 2: the number 1e400 is too large"}},
+        {"a remote count above the largest whole number",
+         [](const fs::path& data, const fs::path&) {
+             Write(data / "remote/interstitial_info.json", R"({"battlesNeeded": 3000000000})");
+         },
+         {"battlesNeeded must be at most 2147483647, not 3000000000"}},
         {"the fallback of a remote key read only after the fetch",
          [](const fs::path& data, const fs::path&) { fs::remove(data / "remote/interstitial_info.json"); },
          {"remote/interstitial_info.json", "no such file", "interstitial_info"}},
@@ -438,6 +481,35 @@ TEST_F(StartUpTest, APlaytestScriptIsNotBlamedForARefusedStart) {
         }
         EXPECT_THAT(failure, testing::StartsWith(c.expected)) << c.name;
     }
+}
+
+TEST_F(StartUpTest, APlaytestScriptThatIsNoFileToReadFailsWithoutPlaying) {
+    fs::create_directory(data.path / "folder");
+    Write(data.path / "script", "wait 0\n");
+    const struct {
+        std::string path;
+        std::string expected;
+    } cases[] = {
+        {(data.path / "folder").string(), "is a folder; give a script's file"},
+        {(data.path / "missing").string(), "cannot read the script"},
+        {(data.path / "script").string(), ""},
+    };
+    for (const auto& c : cases) {
+        std::string failure;
+        try {
+            playtest::Script::Open(c.path);
+        } catch (const std::exception& error) {
+            failure = error.what();
+        }
+        if (c.expected.empty()) {
+            EXPECT_EQ(failure, "") << c.path;
+        } else {
+            EXPECT_THAT(failure, testing::HasSubstr(c.expected)) << c.path;
+        }
+    }
+    // A stream that opened but whose lines do not read, as a folder's do, is no empty script.
+    std::ifstream folder(data.path / "folder");
+    EXPECT_THROW(playtest::Script(*player, std::cout, 1).Run(folder), std::runtime_error);
 }
 
 } // namespace

@@ -38,19 +38,19 @@ TEST_F(RecurringEventTest, ItsEnemyDropsCurrencyAndABattleFeedsOnlyOpenEvents) {
 }
 
 TEST_F(RecurringEventTest, AMissRaisesTheChanceAndAnEarlierBattleSendsNothing) {
-    Play("set Ninja_Event_Enemy_Character_Spawn_Percent -1\nset Ninja_Event_Score \"45\"");
+    Play("set Ninja_Event_Enemy_Character_Spawn_Percent 0\nset Ninja_Event_Score \"45\"");
     StartGame();
     Play("tap PreviousBattleButton");
     Fight();
-    Play("expect Ninja_Event_Enemy_Character_Spawn_Percent -1\nexpect Ninja_Event_Score \"45\"");
+    Play("expect Ninja_Event_Enemy_Character_Spawn_Percent 0\nexpect Ninja_Event_Score \"45\"");
     Restart();
     Fight();
-    Play("expect Ninja_Event_Enemy_Character_Spawn_Percent 9\nexpect Ninja_Event_Score \"25\"");
+    Play("expect Ninja_Event_Enemy_Character_Spawn_Percent 10\nexpect Ninja_Event_Score \"25\"");
     EXPECT_EQ(BATTLE->enemies.Snapshot<Enemy>().size(), 1);
 }
 
 TEST_F(RecurringEventTest, TheBubblePausesTheBattleAndPaysForAnAd) {
-    Play("set Ninja_Event_Score \"20\"\nset Ninja_Event_Enemy_Character_Spawn_Percent -1");
+    Play("set Ninja_Event_Score \"20\"\nset Ninja_Event_Enemy_Character_Spawn_Percent 0");
     StartGame();
     Fight();
     Play("wait 3\ntap Bubble\nwait 12");
