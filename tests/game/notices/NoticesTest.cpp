@@ -174,6 +174,27 @@ TEST_F(NoticesTest, AGameWhoseSaveAnotherHasWrittenSaysSoAndSavesNothingMore) {
     EXPECT_FALSE(IsShown("ProfileTakenPopup")) << "told twice";
 }
 
+TEST_F(NoticesTest, TheTapOnANoticesOkReachesNothingThatTheNoticeCovers) {
+    // A new player whose first battles are behind, so that the story is followed by the news of a feature.
+    Play("set Current_Age 1\nset Number_Of_Time_Play_Battle 2\nuntil Page1/TapText 10");
+    int writes = 0;
+    const auto failAWrite = [&] {
+        RefuseWrites();
+        Prefs().SetInt("Gold_Seen", ++writes);
+        DismissNotSaving();
+        // The failure is over, so that the next one is told again.
+        SQLite::Database((profile.path / "prefs.db").string(), SQLite::OPEN_READWRITE).exec("DROP TRIGGER full");
+        Wait(1.5);
+    };
+    failAWrite();
+    EXPECT_TRUE(IsShown("Page1/TapText")) << "the story turned its page";
+    for (int page = 1; page <= 3; ++page)
+        Play("until Page" + std::to_string(page) + "/TapText 10\nwait 0.5\ntap TapText");
+    Play("expect Story_Show 1\nuntil UnlockNewFeaturePanel 10\nwait 2");
+    failAWrite();
+    EXPECT_TRUE(IsShown("UnlockNewFeaturePanel")) << "the news of the feature went";
+}
+
 TEST_F(NoticesTest, ANoticeOverASummonsRevealLeavesItsCardsAndItsWayOn) {
     Play("set Current_Age 2\nset Number_Of_Time_Play_Battle 9\nset Gems \"250\"");
     StartGame();
