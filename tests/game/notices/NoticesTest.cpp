@@ -5,6 +5,7 @@
 #include "game/items/Resource.h"
 #include "game/notices/AppRatingPopup.h"
 #include "game/notices/InAppUpdateController.h"
+#include "game/notices/SavePopups.h"
 #include "game/ui/GameStateController.h"
 #include "game/ui/PopupController.h"
 #include "game/units/BaseUnit.h"
@@ -193,6 +194,20 @@ TEST_F(NoticesTest, TheTapOnANoticesOkReachesNothingThatTheNoticeCovers) {
     Play("expect Story_Show 1\nuntil UnlockNewFeaturePanel 10\nwait 2");
     failAWrite();
     EXPECT_TRUE(IsShown("UnlockNewFeaturePanel")) << "the news of the feature went";
+}
+
+TEST_F(NoticesTest, ThePlainPlayerFindsTheBattleAgainWhereverANoticeThatTookItsTapLeftIt) {
+    // It summons with its gems and saves up for the next age, so that the cards are the last page it visits.
+    Play("set Current_Age 2\nset Current_Battle_Index 3\nset Number_Of_Time_Play_Battle 9\nset Gems \"250\"");
+    StartGame();
+    bool told = false;
+    NodeNamed("BattleTab").GetComponent<engine::Button>()->onDown.Connect([&] {
+        const bool away = GAME_STATE->currentState.Get() != GAME_STATE->battleState.Get();
+        if (away && !std::exchange(told, true)) POPUP->ShowPopup(POPUP->notSavingPopup);
+    });
+    Play("autoplay 1");
+    EXPECT_TRUE(told);
+    EXPECT_EQ(DATA->gem->Quantity(), 50);
 }
 
 TEST_F(NoticesTest, ANoticeOverASummonsRevealLeavesItsCardsAndItsWayOn) {
