@@ -33,6 +33,35 @@ children:
     EXPECT_EQ(gainFrom({0, 0}), 0);
 }
 
+TEST_F(InterfaceTest, APressReachesWhatHearsOfAnyPressOnlyWhenNothingDrawnAboveItTookThePress) {
+    Node& screen = Add(R"(
+Canvas: {}
+Probe: {}
+children:
+  - {name: Page, stretch: 1, Blocker: {}, children: [{name: Tab, at: [0, -800], size: 100, Button: {}}]}
+  - {name: Popup, size: 600, Blocker: {}, children: [{name: Card, size: 100, Blocker: {}}]}
+)");
+    Node& notice = Add("{name: Notice, at: [0, 700], size: 200, Canvas: {order: 1}, Blocker: {}}");
+    const Node* const listeners[] = {screen.Find("Page"), screen.Find("Tab"), screen.Find("Popup"), screen.Find("Card"),
+                                     &notice};
+    std::string reached;
+    screen.GetComponent<Probe>()->onTick = [&] {
+        for (const Node* listener : listeners)
+            if (PressReaches(*listener)) reached += (reached.empty() ? "" : " ") + listener->name;
+    };
+    const std::pair<Vec2, const char*> cases[] = {
+        {{0, -800}, "Page Tab Popup Card Notice"}, // Under all of them.
+        {{200, 0}, "Popup Card Notice"},           // The popup's own, and so the card's that lies on it.
+        {{0, 0}, "Popup Card Notice"},
+        {{0, 700}, "Notice"}, // Over all of them.
+    };
+    for (const auto& [point, expected] : cases) {
+        reached.clear();
+        Tap(point);
+        EXPECT_EQ(reached, expected) << point.x << ", " << point.y;
+    }
+}
+
 TEST_F(InterfaceTest, ADragScrollsWithinLimitsInsteadOfClicking) {
     Node& screen = Add(R"(
 Canvas: {}

@@ -27,6 +27,7 @@ namespace {
 constexpr double LONGEST_BATTLE = 900;
 constexpr int GEMS_WORTH_A_VISIT = 100;
 constexpr int MOST_STEPS_TO_CLEAR = 400;
+constexpr int MOST_TAPS_ON_A_TAB = 20;
 /// An upgrade is bought while it costs at most this share of the next evolution.
 constexpr double FOOD_BUDGET = 0.25, HEALTH_BUDGET = 0.07;
 
@@ -58,8 +59,9 @@ void Autoplay::PlayBattles(int count, Style playStyle) {
     while (count-- > 0) {
         ClearTheWay();
         if (!IsFighting()) {
-            style == Style::Plain ? Prepare() : ShowTheBattle();
-            ClearTheWay(); // a notice may have opened meanwhile
+            if (style == Style::Plain) Prepare();
+            ShowTheBattle(); // wherever a notice that took a tap has left the player,
+            ClearTheWay();   // and whatever opened meanwhile
             player.Tap("BattleButton");
         }
         Fight();
@@ -120,9 +122,15 @@ bool Autoplay::OpenTab(const std::string& name) {
     ClearTheWay();
     const auto& tab = *FindVisible(name).at(0)->GetComponent<MainNavigationButton>();
     if (!tab.FirstPage().IsUnlocked()) return false;
-    TryTap(name, 0.3);
-    ClearTheWay();
-    return true;
+    const auto& pages = tab.panel->states;
+    // A notice that opens as the tab is tapped takes the tap, so the page is checked and the tab tapped again.
+    for (int taps = 0;; ++taps) {
+        if (taps == MOST_TAPS_ON_A_TAB)
+            throw std::runtime_error(name + " does not open its page:\n" + DescribeScreen());
+        TryTap(name, 0.3);
+        ClearTheWay();
+        if (std::ranges::find(pages, GAME_STATE->currentState) != pages.end()) return true;
+    }
 }
 
 void Autoplay::OpenChests() {

@@ -28,14 +28,15 @@ private:
     void ClearTheWay();
     /// One step of that; false when there is nothing in the way.
     bool DismissOne();
-    /// False when the tab is locked.
+    /// Taps the tab until its page shows; false when the tab is locked.
     bool OpenTab(const std::string& name);
     /// Taps a button if it is live now.
     bool TryTap(const std::string& name, double thenWait = 0.1);
 
     /// Everything between two battles, up to choosing the next.
     void Prepare();
-    /// What a stranger does between battles: back to the home page, if the guide has left it.
+    /// Back to the home page, if the guide or a notice has left the player elsewhere; what a stranger does between
+    /// battles.
     void ShowTheBattle();
     void OpenChests();
     void Evolve();

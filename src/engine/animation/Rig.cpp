@@ -22,9 +22,9 @@ Data RigFile(const Data& name, int depth = 0) {
     const Data use = own.Take("use");
     if (use.IsNull()) return own;
     Data base = RigFile(use, depth + 1);
-    const std::string deeper = std::move(base.uses);
+    const auto deeper = std::move(base.uses);
     base.Merge(own);
-    base.uses = "rigs/" + use.text + ".yaml" + (deeper.empty() ? "" : ", " + deeper);
+    base.uses = std::make_shared<const std::string>("rigs/" + use.text + ".yaml" + (deeper ? ", " + *deeper : ""));
     return base;
 }
 
@@ -59,7 +59,7 @@ const Rig& Rig::Named(const std::string& name) {
 
 Rig::Rig(const Data& reference) : name(reference.text) {
     const Data file = RigFile(reference);
-    files = "rigs/" + name + ".yaml" + (file.uses.empty() ? "" : ", or " + file.uses + " that it uses");
+    files = "rigs/" + name + ".yaml" + (file.uses ? ", or " + *file.uses + " that it uses" : "");
     Fields fields(file, nullptr);
     for (const Data& bone : EntriesOf(fields, "bones")) AddBone(bone, file.At("bones"), 0);
     for (const Data& animation : EntriesOf(fields, "animations"))

@@ -98,9 +98,9 @@ Data Blueprints::Extended(Data node, int depth) {
         LayOver(base, Extended(TemplateFile(name), depth + 1));
         uses += fmt::format("{}templates/{}.yaml", uses.empty() ? "" : ", ", name.text);
     }
-    if (!base.uses.empty()) uses += ", " + base.uses;
+    if (base.uses) uses += ", " + *base.uses;
     LayOver(base, std::move(node));
-    base.uses = std::move(uses);
+    base.uses = std::make_shared<const std::string>(std::move(uses));
     return base;
 }
 
@@ -141,9 +141,9 @@ void Blueprints::Bind(const std::vector<Unbound>& unbound) {
             Fields::Bind(*entry->component, *entry->data, entry->component->node);
         } catch (const DataError& error) {
             // A key or node that is missing here may be missing from a template that the node uses.
-            const std::string& uses = entry->node->uses;
-            if (uses.empty() || !std::string_view(error.what()).starts_with(*entry->data->file + ":")) throw;
-            throw DataError(fmt::format("{}; or in {}, which it uses", error.what(), uses));
+            const auto& uses = entry->node->uses;
+            if (!uses || !std::string_view(error.what()).starts_with(*entry->data->file + ":")) throw;
+            throw DataError(fmt::format("{}; or in {}, which it uses", error.what(), *uses));
         }
     }
 }

@@ -148,12 +148,12 @@ public:
                          YAML::EmitterStyle::value) override {
         open.push_back({&Add(mark, anchor, Data::Kind::List)});
     }
-    void OnSequenceEnd() override { open.pop_back(); }
+    void OnSequenceEnd() override { Close(); }
     void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
                     YAML::EmitterStyle::value) override {
         open.push_back({&Add(mark, anchor, Data::Kind::Map)});
     }
-    void OnMapEnd() override { open.pop_back(); }
+    void OnMapEnd() override { Close(); }
 
 private:
     struct Open {
@@ -177,6 +177,12 @@ private:
     }
     [[noreturn]] void RefuseAnchor(const YAML::Mark& mark) const {
         Refuse(mark, "anchors (&) and aliases (*) are not taken here; write each value out");
+    }
+
+    /// The parsed files stay loaded for the process, so a list or map keeps no room beyond its items.
+    void Close() {
+        open.back().data->items.shrink_to_fit();
+        open.pop_back();
     }
 
     Data& Add(const YAML::Mark& mark, YAML::anchor_t anchor, Data::Kind kind) {

@@ -53,6 +53,7 @@ public:
     [[noreturn]] void Fail(std::string_view problem) const;
 
     Kind kind = Kind::Null;
+    int line = 0;    ///< Beside the kind, where the two fill one word of the many nodes that data loads.
     std::string key; ///< In its map; the items of a list share the list's.
     /// Of a value that a template's parameter put under `key`: the parameter's name, which is what its author wrote,
     /// and so what a message names.
@@ -60,9 +61,9 @@ public:
     std::string text;
     std::vector<Data> items; ///< Of a list or a map, in file order.
     std::shared_ptr<const std::string> file;
-    int line = 0;
-    /// Of a node built from templates: their files, since a mistake of the node may be theirs.
-    std::string uses;
+    /// Of a node built from templates: their files, since a mistake of the node may be theirs. Shared, as `file` is,
+    /// since every node of the data carries the field.
+    std::shared_ptr<const std::string> uses;
 };
 
 } // namespace engine

@@ -206,8 +206,8 @@ private:
     std::string Lack(std::string_view key, Handle<T>&) const {
         const Node* named = NodeNamedAfter(key);
         if (!named) return "";
-        const std::string uses = named->Source() && !named->Source()->uses.empty()
-                                     ? fmt::format(", nor do {}, which it uses", named->Source()->uses)
+        const std::string uses = named->Source() && named->Source()->uses
+                                     ? fmt::format(", nor do {}, which it uses", *named->Source()->uses)
                                      : "";
         return fmt::format(", and the node {} has no {}{}", named->Path(), TypeName(typeid(T)), uses);
     }

@@ -24,6 +24,11 @@ public:
     bool HasTerm() const { return bool(term); }
     /// What it shows, with its colour tags.
     std::string GetText() const { return term ? term.Translate(parameters) : text; }
+    /// Pixels to the em, once shrunk to fit its node.
+    float DrawnSize() {
+        Arrange();
+        return shrunkSize;
+    }
 
     Color color;
     Color outlineColor;

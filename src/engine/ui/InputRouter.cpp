@@ -31,6 +31,30 @@ void Tell(const Life<Node>& node, void (PointerHandler::*message)()) {
         if (auto* handler = dynamic_cast<PointerHandler*>(node->Components()[i].get())) (handler->*message)();
 }
 
+/// Where a node comes in drawing: the place of its canvas among the active ones (-1 in the field), then the indices of
+/// the children that lead from there to it.
+std::pair<std::ptrdiff_t, std::vector<std::ptrdiff_t>> DrawPlace(const Node& node) {
+    std::vector<std::ptrdiff_t> path;
+    const Node* at = &node;
+    for (; at->Parent() && !DrawRoot::IsOn(*at); at = at->Parent()) {
+        const auto& siblings = at->Parent()->OwnedChildren();
+        path.push_back(std::ranges::find(siblings, at, &std::unique_ptr<Node>::get) - siblings.begin());
+    }
+    std::ranges::reverse(path);
+    const std::vector<Canvas*> canvases = Canvas::Active();
+    const auto canvas = std::ranges::find(canvases, at->GetComponent<Canvas>());
+    return {canvas == canvases.end() ? -1 : canvas - canvases.begin(), std::move(path)};
+}
+
+/// Drawn later than `below` and not a part of it.
+bool DrawnAbove(const Node& node, const Node& below) {
+    const auto [layer, path] = DrawPlace(node);
+    const auto [belowLayer, belowPath] = DrawPlace(below);
+    if (layer != belowLayer) return layer > belowLayer;
+    const bool within = std::ranges::mismatch(belowPath, path).in1 == belowPath.end();
+    return !within && path > belowPath;
+}
+
 ScrollView* ScrollViewAround(const Node* node) {
     return node ? node->GetComponentInParents<ScrollView>() : nullptr;
 }
@@ -39,6 +63,11 @@ ScrollView* ScrollViewAround(const Node* node) {
 
 const PointerState& Pointer() {
     return AppLocal<InputRouter>().pointer;
+}
+
+bool PressReaches(const Node& node) {
+    const PointerState& pointer = Pointer();
+    return pointer.pressed && (!pointer.pressedOn || !DrawnAbove(*pointer.pressedOn, node));
 }
 
 Node* HitTest(Vec2 point) {
@@ -71,6 +100,7 @@ void InputRouter::Press() {
     pointer.pressed = pointer.held = true;
     pressedAt = pointer.position;
     pressedNode = HitTest(pressedAt);
+    pointer.pressedOn = pressedNode.Get();
     pointer.selected = pressedNode && pressedNode->GetComponent<Button>() ? pressedNode.Get() : nullptr;
     scrollView = ScrollViewAround(pressedNode);
     if (scrollView) scrollView->Grab();

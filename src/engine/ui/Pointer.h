@@ -10,8 +10,9 @@ struct PointerState {
     Vec2 position{0};     ///< On the screen.
     bool pressed = false; ///< Went down in this frame.
     bool held = false;
-    bool released = false; ///< Came up in this frame.
-    Handle<Node> selected; ///< The control that the last press landed on; empty after a press on anything else.
+    bool released = false;  ///< Came up in this frame.
+    Handle<Node> selected;  ///< The control that the last press landed on; empty after a press on anything else.
+    Handle<Node> pressedOn; ///< The topmost node that caught the last press; empty over the bare field.
 };
 
 const PointerState& Pointer();
@@ -31,5 +32,10 @@ protected:
 
 /// The topmost node that catches the pointer at a point of the screen; null over the bare field.
 Node* HitTest(Vec2 point);
+
+/// Whether the pointer went down in this frame on the node, or where nothing drawn above the node caught it. For what
+/// hears of a press anywhere: a press that a layer above takes, such as a popup's, never reaches what that layer
+/// covers.
+bool PressReaches(const Node& node);
 
 } // namespace engine

@@ -17,7 +17,7 @@ std::vector<const StatCardModifier*> CardModifiersOf(const ModifierValueChange& 
     return found;
 }
 
-/// "+5% Damage", with `gain` before the stat's name.
+/// "+5% Damage", with `gain` before the stat's name: " (+1%)", set off from the value by its space.
 std::string EffectLine(const ModifierValueChange& group, float value, const std::string& gain = {}) {
     return fmt::format("+{}{} {}", ModifierText(value, group.typeModifierString), gain,
                        group.statDescriptionLocalizedString.Translate());
@@ -33,7 +33,7 @@ std::string ValueLines(const StatCard& card) {
                 if (owner != &card) continue;
                 std::string gain;
                 if (level < card.MaxLevel())
-                    gain = fmt::format("<color=#01FF00>(+{})</color>",
+                    gain = fmt::format(" <color=#01FF00>(+{})</color>",
                                        ModifierText(values[level + 1] - values[level], group.typeModifierString));
                 lines.push_back(EffectLine(group, values[level], gain));
             }

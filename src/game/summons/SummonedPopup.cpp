@@ -5,7 +5,6 @@
 #include "game/stats/ModifierController.h"
 #include "game/summons/CardObject.h"
 #include "game/tutorial/TutorialController.h"
-#include "game/ui/PopupController.h"
 
 namespace game {
 namespace {
@@ -63,8 +62,7 @@ Routine SummonedPopup::Reveal() {
 }
 
 void SummonedPopup::Tick() {
-    // A tap on a notice over it is not one on the cards.
-    if (!isCanClosePopup || !Pointer().pressed || POPUP->Top() != this) return;
+    if (!isCanClosePopup || !PressReaches(GetNode())) return;
     SetCanClose(false);
     Close();
 }

@@ -1,5 +1,6 @@
 #include "game/survival/SurvivalEventController.h"
 
+#include "game/battle/BattlePopups.h"
 #include "game/campaign/Map.h"
 #include "game/events/EventDataController.h"
 #include "game/survival/SurvivalEventPhaseProgressBar.h"
@@ -29,13 +30,18 @@ void SurvivalEventController::Describe(Fields& fields) {
     fields.Required(NAMED(upgradeOptionsFollowTypes, startingOptions));
     fields.Required(NAMED(homeUI, survivalUI, battleUITransform, bossHealthBar, phaseProgressBar));
     fields.Required(NAMED(coinsCollectedText, currentLevelText, expAmountText));
-    fields.Required(NAMED(eventPopup, chooseUpgradeOptionsPopup, winPopup, losePopup));
+    fields.Required(NAMED(eventPopup, chooseUpgradeOptionsPopup, winPopup, losePopup, pausePopup));
     fields.Required(NAMED(startBattleMusic, winBattleMusic, loseBattleMusic));
     fields.Action("ShowEventPopup", &SurvivalEventController::ShowEventPopup);
+    fields.Action("OnOpenPausePopup", &SurvivalEventController::OnOpenPausePopup);
 }
 
 void SurvivalEventController::ShowEventPopup() {
     POPUP->ShowPopup(eventPopup);
+}
+
+void SurvivalEventController::OnOpenPausePopup() {
+    if (BATTLE->IsInProgress()) POPUP->ShowPopup(pausePopup);
 }
 
 void SurvivalEventController::Reset() {

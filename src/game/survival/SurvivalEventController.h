@@ -28,6 +28,7 @@ public:
     std::int64_t GetExpRequiredOfLevel(std::int64_t level) const { return expOfFirstLevel + expAddedPerLevel * level; }
 
     void ShowChooseUpgradeOptionsPopup();
+    void OnOpenPausePopup();
     /// All that a choice may offer now.
     std::vector<SurvivalUpgradeOption*> OptionPool() const;
     bool IsBossPhase(int phase) const;
@@ -72,6 +73,7 @@ private:
     Template<class ChooseSurvivalUpgradeOptionsPopup> chooseUpgradeOptionsPopup;
     Template<class SurvivalEventWinPopup> winPopup;
     Template<class SurvivalEventLosePopup> losePopup;
+    Template<class PauseBattlePopup> pausePopup; ///< Its own words, since a run pays medals and not coins.
     Clip startBattleMusic, winBattleMusic, loseBattleMusic;
 };
 

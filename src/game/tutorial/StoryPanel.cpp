@@ -28,7 +28,7 @@ Routine StoryPanel::ShowPage(StoryPage& page) {
 }
 
 void StoryPanel::Tick() {
-    if (!Pointer().pressed) return;
+    if (!PressReaches(GetNode())) return;
     StoryPage& page = pages[currentPage];
     if (!page.tapText->IsActive()) {
         ++page.currentPicture;

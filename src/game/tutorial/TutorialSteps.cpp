@@ -98,7 +98,8 @@ void TutorialPointer::Tick() {
     hole->size = button ? button->GetNode().Size() : Vec2(0);
     if (button) hole->SetPosition(button->GetNode().WorldTransform() * button->GetNode().LocalRect().Center());
 
-    if (Pointer().pressed && !tapElsewhereEvent.IsEmpty() && !IsWithin(HitTest(Pointer().position), awaited.Get()))
+    if (PressReaches(GetNode()) && !tapElsewhereEvent.IsEmpty() &&
+        !IsWithin(HitTest(Pointer().position), awaited.Get()))
         return tapElsewhereEvent.Emit();
 
     const bool inReach = button && tapped->IsInteractable() && HitTest(hole->Position()) == &tapped->GetNode();

@@ -48,7 +48,7 @@ Routine UnlockNewFeaturePanel::Reveal() {
 }
 
 void UnlockNewFeaturePanel::Tick() {
-    if (!canClose || !Pointer().pressed) return;
+    if (!canClose || !PressReaches(GetNode())) return;
     canClose = false;
     Node& icon = newFeatureIconImage->GetNode();
     const Vec2 tab = GAME_STATE->mainNavigationButtons.at(unlockCondition->stateId)->iconImage->Position();

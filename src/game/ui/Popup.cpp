@@ -97,7 +97,7 @@ void MiniPopup::Open() {
 }
 
 void MiniPopup::Tick() {
-    if (Pointer().pressed && canClose) Close();
+    if (canClose && PressReaches(GetNode())) Close();
 }
 
 void MiniPopup::Close() {

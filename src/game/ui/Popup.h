@@ -50,7 +50,7 @@ private:
     Tween closeDelay;
 };
 
-/// A small bubble that closes on any tap and never enters the stack.
+/// A small bubble that closes on any tap that nothing above it takes, and never enters the stack.
 class MiniPopup : public Popup {
 public:
     void Open() override;

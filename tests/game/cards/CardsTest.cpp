@@ -193,7 +193,7 @@ TEST_F(CardsTest, AStatCardsLevelReachesTheAllies) {
     LoadAsset<StatCard>("stat_cards/power_core").Add(2, nullptr, nullptr, {}, "");
     Play("tap ShopTab\ntap CardsTab\ntap Power_Core\nwait 0.6");
     EXPECT_EQ(TextOf("CardValueText"),
-              "+15%<color=#01FF00>(+7%)</color> Damage\n+15%<color=#01FF00>(+7%)</color> Base health");
+              "+15% <color=#01FF00>(+7%)</color> Damage\n+15% <color=#01FF00>(+7%)</color> Base health");
 
     Play("tap UpgradeButton\nwait 0.3\nexpect Power_Core_Level 1\nexpect Power_Core_Checked_Information 1");
     EXPECT_EQ(TextOf("Bonus"), "+22% Damage");

@@ -5,6 +5,7 @@
 #include "game/items/Resource.h"
 #include "game/notices/AppRatingPopup.h"
 #include "game/notices/InAppUpdateController.h"
+#include "game/notices/SavePopups.h"
 #include "game/ui/GameStateController.h"
 #include "game/ui/PopupController.h"
 #include "game/units/BaseUnit.h"
@@ -172,6 +173,41 @@ TEST_F(NoticesTest, AGameWhoseSaveAnotherHasWrittenSaysSoAndSavesNothingMore) {
     Wait(2);
     EXPECT_EQ(file.execAndGet("SELECT value FROM prefs WHERE key = 'Gold_Seen'").getInt(), 7);
     EXPECT_FALSE(IsShown("ProfileTakenPopup")) << "told twice";
+}
+
+TEST_F(NoticesTest, TheTapOnANoticesOkReachesNothingThatTheNoticeCovers) {
+    // A new player whose first battles are behind, so that the story is followed by the news of a feature.
+    Play("set Current_Age 1\nset Number_Of_Time_Play_Battle 2\nuntil Page1/TapText 10");
+    int writes = 0;
+    const auto failAWrite = [&] {
+        RefuseWrites();
+        Prefs().SetInt("Gold_Seen", ++writes);
+        DismissNotSaving();
+        // The failure is over, so that the next one is told again.
+        SQLite::Database((profile.path / "prefs.db").string(), SQLite::OPEN_READWRITE).exec("DROP TRIGGER full");
+        Wait(1.5);
+    };
+    failAWrite();
+    EXPECT_TRUE(IsShown("Page1/TapText")) << "the story turned its page";
+    for (int page = 1; page <= 3; ++page)
+        Play("until Page" + std::to_string(page) + "/TapText 10\nwait 0.5\ntap TapText");
+    Play("expect Story_Show 1\nuntil UnlockNewFeaturePanel 10\nwait 2");
+    failAWrite();
+    EXPECT_TRUE(IsShown("UnlockNewFeaturePanel")) << "the news of the feature went";
+}
+
+TEST_F(NoticesTest, ThePlainPlayerFindsTheBattleAgainWhereverANoticeThatTookItsTapLeftIt) {
+    // It summons with its gems and saves up for the next age, so that the cards are the last page it visits.
+    Play("set Current_Age 2\nset Current_Battle_Index 3\nset Number_Of_Time_Play_Battle 9\nset Gems \"250\"");
+    StartGame();
+    bool told = false;
+    NodeNamed("BattleTab").GetComponent<engine::Button>()->onDown.Connect([&] {
+        const bool away = GAME_STATE->currentState.Get() != GAME_STATE->battleState.Get();
+        if (away && !std::exchange(told, true)) POPUP->ShowPopup(POPUP->notSavingPopup);
+    });
+    Play("autoplay 1");
+    EXPECT_TRUE(told);
+    EXPECT_EQ(DATA->gem->Quantity(), 50);
 }
 
 TEST_F(NoticesTest, ANoticeOverASummonsRevealLeavesItsCardsAndItsWayOn) {

@@ -114,6 +114,14 @@ TEST_F(SurvivalTest, ClearingEveryPhaseWinsAndTheLastKillLeavesNoChoiceOpen) {
     EXPECT_EQ(SURVIVAL_EVENT->coinResource->Quantity(), medals);
 }
 
+TEST_F(SurvivalTest, ThePauseWarnsOfTheMedalsOfTheRunAndLeavingPaysNone) {
+    StartRun();
+    Play("tap PauseButton\nwait 0.7");
+    EXPECT_EQ(TextOf("PauseBattlePopup/Panel/Message"), Term("survival/leave_warning").Translate());
+    EXPECT_EQ(Time().scale, 0);
+    Play("tap LeaveButton\nwait 2.5\nexpect SurvivalEventCoin \"\"\nuntil BattleButton 1");
+}
+
 TEST_F(SurvivalTest, ALossStandsAndPaysTheSmallestPayoutTwiceForAnAd) {
     StartRun();
     BATTLE->baseAlly->Die();

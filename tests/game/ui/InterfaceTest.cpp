@@ -1,5 +1,6 @@
 #include "engine/assets/DataFolder.h"
 #include "game/account/AccountPopups.h"
+#include "game/battle/BattlePopups.h"
 #include "game/core/DataController.h"
 #include "game/items/Resource.h"
 #include "game/ui/GameStateController.h"
@@ -79,6 +80,17 @@ TEST_F(InterfaceTest, ANoticeKeepsClearOfEveryPopupThatIsOpen) {
         expectClear(name);
         POPUP->DisableAllPopup();
         Wait(1);
+    }
+}
+
+TEST_F(InterfaceTest, APayoutsTwoButtonsSayTheirWordsAtOneSizeInEveryLanguage) {
+    for (const char* language : {"English", "Spanish"}) {
+        Locale().SetLanguage(language);
+        POPUP->DisableAllPopup();
+        POPUP->ShowPopup(POPUP->losePopup);
+        Wait(0.7);
+        const auto sizeOf = [](const std::string& label) { return NodeNamed(label).GetComponent<Text>()->DrawnSize(); };
+        EXPECT_EQ(sizeOf("ExitButton/Label"), sizeOf("X2CoinButton/Label")) << language;
     }
 }
 
