@@ -34,7 +34,7 @@ void Substitute(Data& data, const Data& parameters, int depth) {
         if (holder.items.empty() || holder.items[0].IsNull()) {
             item = data.items.erase(item);
         } else {
-            if (holder.items[0].parameter.empty()) holder.items[0].parameter = value->key;
+            if (!holder.items[0].parameter) holder.items[0].parameter = std::make_shared<const std::string>(value->key);
             holder.items[0].key = item->key;
             holder.items[0].text += item->text.substr(variant);
             *item++ = std::move(holder.items[0]);

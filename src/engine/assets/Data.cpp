@@ -301,7 +301,7 @@ void Data::Merge(const Data& other) {
 }
 
 void Data::Fail(std::string_view problem) const {
-    const std::string& name = parameter.empty() ? key : parameter;
+    const std::string& name = parameter ? *parameter : key;
     throw DataError(fmt::format("{}:{}: {}{}{}", file ? *file : "?", line, name, name.empty() ? "" : ": ", problem));
 }
 

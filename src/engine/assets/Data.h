@@ -56,8 +56,8 @@ public:
     int line = 0;    ///< Beside the kind, where the two fill one word of the many nodes that data loads.
     std::string key; ///< In its map; the items of a list share the list's.
     /// Of a value that a template's parameter put under `key`: the parameter's name, which is what its author wrote,
-    /// and so what a message names.
-    std::string parameter;
+    /// and so what a message names. Shared, as `file` is.
+    std::shared_ptr<const std::string> parameter;
     std::string text;
     std::vector<Data> items; ///< Of a list or a map, in file order.
     std::shared_ptr<const std::string> file;
