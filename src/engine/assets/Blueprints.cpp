@@ -16,8 +16,9 @@ bool NamesComponent(const Data& entry) {
 }
 
 /// Replaces each `$name` by that parameter, and `$name@variant` by that variant of it. A key or list item whose
-/// parameter is null is left out.
-void Substitute(Data& data, const Data& parameters, int depth) {
+/// parameter is null is left out. A value keeps the name of the first parameter that gave it, of which `names` holds
+/// one copy for all.
+void Substitute(Data& data, const Data& parameters, int depth, Blueprints::Names& names) {
     if (depth > DEEPEST_NESTING) data.Fail("a parameter refers to itself");
     for (auto item = data.items.begin(); item != data.items.end();) {
         const bool refers = item->IsScalar() && item->text.size() > 1 && item->text.front() == '$';
@@ -25,16 +26,20 @@ void Substitute(Data& data, const Data& parameters, int depth) {
         const Data* value = refers ? parameters.Find(std::string_view(item->text).substr(1, variant - 1)) : nullptr;
         if (refers && !value) item->Fail("no parameter named " + item->text);
         if (!value) {
-            Substitute(*item++, parameters, depth);
+            Substitute(*item++, parameters, depth, names);
             continue;
         }
         Data holder;
         holder.items = {*value};
-        Substitute(holder, parameters, depth + 1);
+        Substitute(holder, parameters, depth + 1, names);
         if (holder.items.empty() || holder.items[0].IsNull()) {
             item = data.items.erase(item);
         } else {
-            if (!holder.items[0].parameter) holder.items[0].parameter = std::make_shared<const std::string>(value->key);
+            if (!holder.items[0].parameter) {
+                std::shared_ptr<const std::string>& name = names[value->key];
+                if (!name) name = std::make_shared<const std::string>(value->key);
+                holder.items[0].parameter = name;
+            }
             holder.items[0].key = item->key;
             holder.items[0].text += item->text.substr(variant);
             *item++ = std::move(holder.items[0]);
@@ -106,7 +111,8 @@ Data Blueprints::Extended(Data node, int depth) {
 
 Data Blueprints::Resolved(const Data& source, int depth) {
     Data node = Extended(source, depth);
-    if (const Data parameters = node.Take("params"); !parameters.IsNull()) Substitute(node, parameters, 0);
+    if (const Data parameters = node.Take("params"); !parameters.IsNull())
+        Substitute(node, parameters, 0, parameterNames);
     if (Data* children = node.Find("children"); children && !children->Items().empty())
         for (Data& child : children->items) child = Resolved(child, depth + 1);
     return node;

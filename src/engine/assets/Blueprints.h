@@ -21,6 +21,9 @@ public:
     /// A tree with its fields set and no hook run.
     static std::unique_ptr<Node> Build(Blueprint& blueprint);
 
+    /// The names of the parameters that gave values, each shared by all of them.
+    using Names = std::unordered_map<std::string, std::shared_ptr<const std::string>>;
+
 private:
     struct Unbound {
         Component* component;
@@ -36,6 +39,7 @@ private:
     static void Bind(const std::vector<Unbound>& unbound);
 
     std::unordered_map<const Data*, Blueprint> blueprints;
+    Names parameterNames;
 };
 
 } // namespace engine
