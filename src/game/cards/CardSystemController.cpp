@@ -8,7 +8,8 @@
 namespace game {
 
 void CardsFollowTier::Describe(Fields& fields) {
-    fields.Required(NAMED(unlockCondition, sprite, localizedString, cardObjectTemplate, vfx, sfx, cards));
+    fields.Required(NAMED(unlockCondition, sprite, localizedString, cardObjectTemplate, vfx, sfx));
+    fields.Unique().Required(NAMED(cards));
     fields.AtLeast(0).Required(NAMED(probability));
     fields.Check(cards.empty() == false, "cards", "at least one is needed");
     fields.Optional(NAMED(haveSummonInsurance));

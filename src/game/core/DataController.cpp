@@ -23,11 +23,13 @@ constexpr int TARGET_FRAME_RATE = 60;
 }
 
 void DataController::Describe(Fields& fields) {
-    fields.Required(NAMED(limitedTimeline, timelines, dungeons, preBattleUpgrades));
+    fields.AtLeast(0).Required(NAMED(limitedTimeline));
+    fields.Unique().Required(NAMED(timelines, dungeons, preBattleUpgrades));
     fields.Check(!timelines.empty(), "timelines", "at least one is needed");
-    fields.Required(NAMED(items, payoutCurrencies, coin, gem, enhancementPotion, purpleTicket));
-    fields.Required(NAMED(playProgressUnlockConditions, masteryUnlockConditions, unlockConditionsShowPanel));
-    fields.Required(NAMED(masteryNodes));
+    fields.Unique().Required(NAMED(items, payoutCurrencies));
+    fields.Required(NAMED(coin, gem, enhancementPotion, purpleTicket));
+    fields.Unique().Required(NAMED(playProgressUnlockConditions, masteryUnlockConditions, unlockConditionsShowPanel));
+    fields.Unique().Required(NAMED(masteryNodes));
     fields.Required(NAMED(dayLocalizedString, hourLocalizedString, minuteLocalizedString, secondLocalizedString));
     fields.Required(NAMED(noInternetLocalizedString, signInSuccessfullyLocalizedString));
     fields.Required(

@@ -36,7 +36,7 @@ public:
 private:
     void DrawCards(const ShowCard& show) const override { DrawFree(summonAmount, summonItemId, show); }
 
-    int summonItemId = 0; ///< The index of the group that it draws from.
+    Index summonItemId; ///< The index of the group that it draws from.
 };
 
 /// Paid in gems, or in whichever currency its data names.
