@@ -67,7 +67,7 @@ struct Range {
     std::string Problem(double number) const;
 };
 
-/// Bounds that the numbers of many classes share.
+// Bounds that the numbers of many classes share.
 /// How far a place, size or offset reaches either way, in the 1080 x 1920 layout's pixels or in the field.
 inline constexpr double LAYOUT_REACH = 1e4;
 /// The most that a scale, a stretch or a pace multiplies by.

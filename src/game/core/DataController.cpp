@@ -26,6 +26,10 @@ void DataController::Describe(Fields& fields) {
     fields.AtLeast(0).Required(NAMED(limitedTimeline));
     fields.Unique().Required(NAMED(timelines, dungeons, preBattleUpgrades));
     fields.Check(!timelines.empty(), "timelines", "at least one is needed");
+    for (std::size_t place = 0; place < dungeons.size() && fields.IsBinding(); ++place)
+        if (dungeons[place]->id != int(place))
+            dungeons[place]->Source().At("id").Fail(fmt::format(
+                "a dungeon's id is its place among the dungeons, here {}, not {}", place, dungeons[place]->id));
     fields.Unique().Required(NAMED(items, payoutCurrencies));
     fields.Required(NAMED(coin, gem, enhancementPotion, purpleTicket));
     fields.Unique().Required(NAMED(playProgressUnlockConditions, masteryUnlockConditions, unlockConditionsShowPanel));

@@ -72,7 +72,7 @@ int DungeonEnemyWaveOfChapter::EnemyCount() const {
 }
 
 void Dungeon::Describe(Fields& fields) {
-    fields.Free().Required(NAMED(id));
+    fields.AtLeast(0).Required(NAMED(id));
     fields.Required(NAMED(unlockCondition, key, nameLocalizedString, descriptionLocalizedString));
     fields.Required(NAMED(backgroundSprite, backgroundMusic, chaptersInfor));
     fields.Check(!chaptersInfor.empty(), "chaptersInfor", "at least one is needed");

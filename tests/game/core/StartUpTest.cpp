@@ -155,6 +155,11 @@ TEST_F(StartUpTest, BrokenDataStopsTheStartAndNamesItsFile) {
              change(data / "scenes/Game.yaml", "[DungeonTab, EvolutionTab, BattleTab, CardsTab, ShopTab]", "[]");
          },
          {"scenes/Game.yaml:19: currentMainGamePanelId: mainNavigationButtons has no places"}},
+        {"a free summon's group beyond the groups",
+         [&](const fs::path& data, const fs::path&) {
+             change(data / "templates/tutorial/controller.yaml", "group: 1, amount: 4", "group: 2, amount: 4");
+         },
+         {"templates/tutorial/controller.yaml:67: summonItemId: must be a place among the 2 of cardsFollowTiers"}},
         // A list keyed by ids takes each id once.
         {"two chests of one id",
          [&](const fs::path& data, const fs::path&) { change(data / "assets/ages_0.yaml", "id: 0_0_1", "id: 0_0_0"); },
@@ -214,6 +219,11 @@ TEST_F(StartUpTest, BrokenDataStopsTheStartAndNamesItsFile) {
              change(data / "templates/tutorial/lesson.yaml", "\nstretch: 1\n", "\nstretch: 0\n");
          },
          {"templates/tutorial/lesson.yaml:3: stretch: must be above 0 on both axes"}},
+        {"a lane of no width, where no fighter walks",
+         [&](const fs::path& data, const fs::path&) {
+             change(data / "templates/battle/map.yaml", "box: [9, 2.2]", "box: [0, 2.2]");
+         },
+         {"templates/battle/map.yaml:8: box: must be above 0 and at most 10000, not 0"}},
         {"a button far off the screen",
          [&](const fs::path& data, const fs::path&) {
              change(data / "templates/ui/popup.yaml", "at: [-34, -20]", "at: [1e30, -20]");
