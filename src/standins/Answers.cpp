@@ -19,7 +19,9 @@ constexpr double LARGEST_REVENUE = 100;
 } // namespace
 
 void StandInSettings::Ads::Describe(engine::Fields& fields) {
-    fields.Required(NAMED(fill, display, seconds, revenue));
+    fields.Required(NAMED(fill, display));
+    fields.Within(0, engine::LONGEST_SECONDS).Required(NAMED(seconds));
+    fields.AtLeast(0).Required(NAMED(revenue));
     fields.Check(seconds > 0 && seconds <= LONGEST_AD, "seconds", "expected above 0 and at most 600 seconds");
     fields.Check(revenue >= 0 && revenue <= LARGEST_REVENUE, "revenue", "expected 0 to 100 US dollars");
 }
@@ -38,8 +40,8 @@ void StandInSettings::Storage::Describe(engine::Fields& fields) {
 }
 
 void StandInSettings::Section::Describe(engine::Fields& fields) {
-    fields.Required(NAMED(latency, ads, backend, accounts, storage));
-    fields.Check(latency >= 0 && latency <= LONGEST_LATENCY, "latency", "expected 0 to 604800 seconds (a week)");
+    fields.Within(0, LONGEST_LATENCY).Required(NAMED(latency));
+    fields.Required(NAMED(ads, backend, accounts, storage));
 }
 
 void StandInSettings::Describe(engine::Fields& fields) {

@@ -9,7 +9,9 @@ constexpr int LONGEST_REQUEST_TIMEOUT = 600;
 } // namespace
 
 void ZelkSettings::Describe(engine::Fields& fields) {
-    fields.Optional(NAMED(autoInit, appId, loginRetry, logRuntime, requestTimeOut));
+    fields.Optional(NAMED(autoInit, appId, logRuntime));
+    fields.AtLeast(0).Optional(NAMED(loginRetry));
+    fields.Within(0, engine::LONGEST_SECONDS).Optional(NAMED(requestTimeOut));
     fields.Required(NAMED(hosts));
     fields.Optional(NAMED(isMaxEnable, maxSdkKey, maxRewardUnitIdAndroid, maxInterstitialUnitIdAndroid,
                           maxBannerUnitIdAndroid, maxNativeUnitIdAndroid, maxCollapsibleBannerUnitIdAndroid,

@@ -8,7 +8,19 @@
 namespace engine {
 namespace {
 
-using DataTest = ProbeTest;
+class DataTest : public ProbeTest {
+protected:
+    /// Adds a root with a component written as each case's fields, which loads unless the case names a problem.
+    void ExpectEach(const std::string& component, std::span<const std::pair<const char*, const char*>> cases) {
+        for (const auto& [fields, problem] : cases) {
+            const auto add = [&] { Add("name: Root\n" + component + ": " + fields); };
+            if (*problem == 0)
+                EXPECT_NO_THROW(add()) << fields;
+            else
+                EXPECT_THAT(add, testing::ThrowsMessage<DataError>(testing::HasSubstr(problem))) << fields;
+        }
+    }
+};
 
 TEST_F(DataTest, ATemplateExtendsAnotherThroughParametersAndNamedChildren) {
     GameData().Provide("templates/base.yaml", R"(
@@ -91,13 +103,54 @@ TEST_F(DataTest, ANumberOutsideItsRangeFailsAtItsOwnLine) {
         {"{health: 101}", ".yaml:2: health: must be at least 1 and at most 100, not 101"},
         {"{health: 0}", ".yaml:2: health: must be at least 1 and at most 100, not 0"},
     };
-    for (const auto& [fields, problem] : cases) {
-        const auto add = [&] { Add(std::string("name: Root\nRanged: ") + fields); };
-        if (*problem == 0)
-            EXPECT_NO_THROW(add()) << fields;
-        else
-            EXPECT_THAT(add, testing::ThrowsMessage<DataError>(testing::HasSubstr(problem))) << fields;
+    ExpectEach("Ranged", cases);
+}
+
+/// A list keyed by ids, and places in another list, as the game's controllers bind them.
+struct Listed : Component {
+    struct Entry {
+        void Describe(Fields& fields) { fields.Required(NAMED(id)); }
+        std::string id;
+    };
+
+    void Describe(Fields& fields) override {
+        fields.Unique().Optional(NAMED(entries, byName));
+        fields.Optional(NAMED(tabs));
+        fields.Into(NAMED(tabs)).Optional(NAMED(current, picks));
     }
+
+    std::vector<Entry> entries;
+    std::map<std::string, Entry> byName;
+    std::vector<std::string> tabs;
+    Index current;
+    std::vector<Index> picks;
+};
+
+TEST_F(DataTest, ASecondEntryOfAnIdFailsAtItsLineNamingTheFirst) {
+    Types().Add<Listed>();
+    const std::pair<const char*, const char*> cases[] = {
+        {"{entries: [{id: a}, {id: b}], byName: {x: {id: a}, y: {id: b}}}", ""},
+        {"\n  entries:\n    - {id: a}\n    - {id: b}\n    - {id: a}", ".yaml:6: id: a is taken already, at "},
+        {"\n  byName:\n    x: {id: a}\n    y:\n      id: a", ".yaml:6: id: a is taken already, at "},
+    };
+    ExpectEach("Listed", cases);
+    EXPECT_THAT([&] { Add("name: Root\nListed:\n  entries:\n    - {id: a}\n    - {id: a}"); },
+                testing::ThrowsMessage<DataError>(testing::ContainsRegex(
+                    R"(test[0-9]+\.yaml:5: id: a is taken already, at templates/test[0-9]+\.yaml:4$)")));
+}
+
+TEST_F(DataTest, AnIndexOutsideItsListFailsAtItsOwnLine) {
+    Types().Add<Listed>();
+    const std::pair<const char*, const char*> cases[] = {
+        {"{tabs: [a, b, c], current: 2, picks: [0, 1, 2]}", ""},
+        {"{tabs: [a], current: 0}", ""},
+        {"{tabs: [a, b, c], current: 3}", ".yaml:2: current: must be a place among the 3 of tabs (0 to 2) at "},
+        {"{tabs: [a, b, c], current: -1}", ".yaml:2: current: must be a place among the 3 of tabs (0 to 2) at "},
+        {"\n  tabs: [a, b]\n  picks:\n    - 1\n    - 2", ".yaml:6: picks: must be a place among the 2 of tabs"},
+        {"{tabs: [], current: 0}", ".yaml:2: current: tabs has no places"},
+        {"{current: 0}", ".yaml:2: current: tabs has no places"},
+    };
+    ExpectEach("Listed", cases);
 }
 
 TEST_F(DataTest, AValueThatAParameterGaveIsNamedAsItsAuthorWroteIt) {

@@ -13,7 +13,8 @@ struct Probe : Component {
     static std::vector<std::string>& Calls() { return AppLocal<std::vector<std::string>>(); }
 
     void Describe(Fields& fields) override {
-        fields.Optional(NAMED(number, other, child));
+        fields.Free().Optional(NAMED(number));
+        fields.Optional(NAMED(other, child));
         fields.Action("Add", &Probe::Add);
     }
     void Boot() override { Note("Boot"); }

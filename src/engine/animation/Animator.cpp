@@ -14,7 +14,8 @@ void Animator::Track::Describe(Fields& fields) {
 }
 
 void Animator::Sequence::Describe(Fields& fields) {
-    fields.Required(NAMED(length, nodes));
+    fields.Within(0, LONGEST_SECONDS).Required(NAMED(length));
+    fields.Required(NAMED(nodes));
     fields.Optional(NAMED(loop, next));
     fields.Check(length > 0, "length", "must be above 0");
 }

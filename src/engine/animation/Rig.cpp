@@ -83,7 +83,7 @@ int Rig::AddBone(const Data& bone, const Data& allBones, std::size_t depth) {
 Rig::Animation Rig::ReadAnimation(const Data& data) const {
     Animation animation{.name = data.key, .bones = std::vector<Channels>(bones.size())};
     Fields fields(data, nullptr);
-    fields.Required("length", animation.length);
+    fields.Within(0, LONGEST_SECONDS).Required("length", animation.length);
     fields.Check(animation.length > 0, "length", "must be above 0");
 
     for (const Data& event : EntriesOf(fields, "events")) {

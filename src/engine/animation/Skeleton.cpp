@@ -34,7 +34,9 @@ void Skeleton::Describe(Fields& fields) {
     std::string animation;
     bool loop = true;
     fields.Required(NAMED(figure));
-    fields.Optional(NAMED(animation, loop, skin, color, timeScale, fadeTime, scaledTime));
+    fields.Optional(NAMED(animation, loop, skin, color, scaledTime));
+    fields.Within(0, LARGEST_FACTOR).Optional(NAMED(timeScale));
+    fields.Within(0, LONGEST_SECONDS).Optional(NAMED(fadeTime));
     fields.Take("rig");
     rig = &Rig::Named(fields.Source().At("rig"));
     binding = &Bind(fields);

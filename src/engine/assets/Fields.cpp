@@ -36,6 +36,18 @@ std::string Range::Problem(double number) const {
     return fmt::format("must be {} {:g}, not {:g}", lower, least, number);
 }
 
+void Index::Load(const Data& data) {
+    Read(data, place);
+    written = std::make_shared<const Data>(data);
+}
+
+void Index::CheckIn(std::size_t count, std::string_view list, const Data& where) const {
+    if (!written || (place >= 0 && std::size_t(place) < count)) return;
+    written->Fail(count == 0 ? fmt::format("{} has no places, at {}:{}", list, *where.file, where.line)
+                             : fmt::format("must be a place among the {} of {} (0 to {}) at {}:{}, not {}", count, list,
+                                           count - 1, *where.file, where.line, place));
+}
+
 Fields::Fields(const Data& data, Node* scopeNode) : source(data), scope(scopeNode), taken(data.Entries().size()) {}
 
 void Fields::Check(bool valid, std::string_view key, std::string_view problem) const {

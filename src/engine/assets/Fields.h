@@ -19,7 +19,18 @@
 ///     fields.Within(1, 1e9).Required(NAMED(health));
 ///
 /// A range covers each number of a vector, optional or map, both of a Vec2, and the BoundedNumber() of a class that
-/// stands for one number (a stat with its modifiers, say).
+/// stands for one number (a stat with its modifiers, say). Every number is bound with its range: one that any value
+/// suits (an offset, a signed change) says so with `fields.Free()`, and a plain Required or Optional of a number does
+/// not compile.
+///
+/// A place in a list that data names by number is an Index, bound with the list that it picks from, which has been
+/// bound before it; one whose list is read elsewhere is bound with IndexElsewhere, and the owner of the list checks it:
+///
+///     fields.Required(NAMED(tabs));
+///     fields.Into(NAMED(tabs)).Required(NAMED(currentTab));
+///
+/// A list or map of things with an `id` (an asset, a component or a class written in place) is bound with
+/// `fields.Unique()`, which fails the load at a second thing of an id already taken, naming the first.
 #pragma once
 
 #include "engine/assets/Asset.h"
@@ -56,11 +67,76 @@ struct Range {
     std::string Problem(double number) const;
 };
 
+// Bounds that the numbers of many classes share.
+/// How far a place, size or offset reaches either way, in the 1080 x 1920 layout's pixels or in the field.
+inline constexpr double LAYOUT_REACH = 1e4;
+/// The most that a scale, a stretch or a pace multiplies by.
+inline constexpr double LARGEST_FACTOR = 100;
+/// The longest that anything lasts, waits or repeats after, in seconds.
+inline constexpr double LONGEST_SECONDS = 1e6;
+
+/// A place in a list, 0 first, that code picks with; the Fields that binds it checks it against its list.
+class Index {
+public:
+    Index(int place = 0) : place(place) {}
+    operator int() const { return place; }
+    void Load(const Data& data);
+
+    /// Fails the load where the index was written unless `list`, written at `where`, has its place; an index that
+    /// was never read from data passes.
+    void CheckIn(std::size_t count, std::string_view list, const Data& where) const;
+
+private:
+    int place;
+    std::shared_ptr<const Data> written;
+};
+
 namespace detail {
+template <class T>
+struct IsIndex : std::false_type {};
+template <>
+struct IsIndex<Index> : std::true_type {};
+template <class T>
+struct IsIndex<std::vector<T>> : IsIndex<T> {};
+template <class T>
+struct IsIndex<std::optional<T>> : IsIndex<T> {};
+
+/// The thing that an element of a list stands for: itself, or what a pointer or handle points to.
+template <class T>
+const auto& Pointee(const T& element) {
+    if constexpr (requires { *element; })
+        return *element;
+    else
+        return element;
+}
+
+/// Whether a thing has an id that keys it; one whose id is a kind that many share says so with SHARED_ID.
+template <class E>
+constexpr bool HasKey() {
+    using Thing = std::remove_cvref_t<decltype(Pointee(std::declval<const E&>()))>;
+    if constexpr (requires { Thing::SHARED_ID; })
+        return false;
+    else
+        return requires(const Thing& thing) {
+            thing.id;
+        };
+}
+
+/// Whether the members of this type are things with an id: a list or map of them.
+template <class T>
+constexpr bool Keyed() {
+    if constexpr (requires { typename T::mapped_type; })
+        return HasKey<typename T::mapped_type>();
+    else if constexpr (requires { typename T::value_type; } && !std::same_as<T, std::string>)
+        return HasKey<typename T::value_type>();
+    else
+        return false;
+}
+
 /// Whether a range can bound a member of this type.
 template <class T>
 constexpr bool Rangeable() {
-    if constexpr (std::is_arithmetic_v<T> || std::same_as<T, Vec2>)
+    if constexpr ((std::is_arithmetic_v<T> && !std::same_as<T, bool>) || std::same_as<T, Vec2>)
         return true;
     else if constexpr (requires(const T& member) { member.BoundedNumber(); })
         return true;
@@ -99,9 +175,66 @@ public:
         Range range;
     };
 
+    /// Binds the places of a list, then fails the load at one outside the list.
+    template <class List>
+    class Places {
+    public:
+        template <class... T>
+        void Optional(std::string_view keys, T&... members) {
+            static_assert((detail::IsIndex<T>() && ...), "Into binds an Index, or a list or option of them");
+            if (!fields.search) (fields.BindPlace(NextKey(keys), members, false, *this), ...);
+        }
+        template <class... T>
+        void Required(std::string_view keys, T&... members) {
+            static_assert((detail::IsIndex<T>() && ...), "Into binds an Index, or a list or option of them");
+            if (!fields.search) (fields.BindPlace(NextKey(keys), members, true, *this), ...);
+        }
+
+    private:
+        friend class Fields;
+        Places(Fields& owner, std::string_view name, const List* within) : fields(owner), list(name), of(within) {}
+
+        Fields& fields;
+        std::string_view list;
+        const List* of; ///< Null when the list is read elsewhere.
+    };
+
+    /// Binds lists and maps of things with an id, then fails the load at the second of any id.
+    class Ids {
+    public:
+        template <class... T>
+        void Optional(std::string_view keys, T&... members) {
+            static_assert((detail::Keyed<T>() && ...), "Unique binds lists and maps of things with an id");
+            if (!fields.search) (fields.BindIds(NextKey(keys), members, false), ...);
+        }
+        template <class... T>
+        void Required(std::string_view keys, T&... members) {
+            static_assert((detail::Keyed<T>() && ...), "Unique binds lists and maps of things with an id");
+            if (!fields.search) (fields.BindIds(NextKey(keys), members, true), ...);
+        }
+
+    private:
+        friend class Fields;
+        explicit Ids(Fields& owner) : fields(owner) {}
+
+        Fields& fields;
+    };
+
+    /// Any value suits these numbers: offsets, signed changes, channels that their type already bounds.
+    Bounded Free() { return {*this, {}}; }
     Bounded AtLeast(double least) { return {*this, {.least = least}}; }
-    Bounded Above(double least) { return {*this, {.least = least, .leastExcluded = true}}; }
+    Bounded Above(double least, double most = std::numeric_limits<double>::infinity()) {
+        return {*this, {.least = least, .most = most, .leastExcluded = true}};
+    }
     Bounded Within(double least, double most) { return {*this, {.least = least, .most = most}}; }
+    /// The list, bound before, from which the indexes pick.
+    template <class List>
+    Places<List> Into(std::string_view name, const List& list) {
+        return {*this, name, &list};
+    }
+    /// A list that another file or component reads, whose owner checks the indexes with Index::CheckIn.
+    Places<std::vector<int>> IndexElsewhere() { return {*this, "", nullptr}; }
+    Ids Unique() { return Ids(*this); }
 
     /// Fails the load at `where` unless each number of `member` lies in the range; for members that are not bound
     /// by key, such as a list read by hand.
@@ -121,6 +254,7 @@ public:
     /// `keys` has one key for each member, separated by commas. A member whose key is missing keeps its value.
     template <class... T>
     void Optional(std::string_view keys, T&... members) {
+        (Plain<T>(), ...);
         if (!search) (BindOne(NextKey(keys), members, false), ...);
     }
 
@@ -128,6 +262,7 @@ public:
     /// it (TimeText for timeText), or else the component's own node has a component of that class.
     template <class... T>
     void Required(std::string_view keys, T&... members) {
+        (Plain<T>(), ...);
         if (!search) (BindOne(NextKey(keys), members, true), ...);
     }
 
@@ -174,6 +309,76 @@ private:
         Object* target;
         Callback found;
     };
+
+    template <class T>
+    static constexpr void Plain() {
+        static_assert(!detail::Rangeable<T>(), "a number is bound with its range: AtLeast, Above, Within, or Free");
+        static_assert(!detail::IsIndex<T>(), "an Index is bound with the list that it picks from: Into");
+        static_assert(!detail::Keyed<T>(), "a list of things with an id is bound with Unique");
+    }
+
+    template <class T, class List>
+    void BindPlace(std::string_view key, T& member, bool required, const Places<List>& places) {
+        BindOne(key, member, required);
+        if (const Data* value = places.of ? source.Find(key) : nullptr) CheckPlaces(*value, member, places);
+    }
+    template <class T, class List>
+    void CheckPlaces(const Data& where, const T& member, const Places<List>& places) const {
+        if constexpr (std::same_as<T, Index>) {
+            member.CheckIn(places.of->size(), places.list,
+                           source.Find(places.list) ? *source.Find(places.list) : source);
+        } else if constexpr (requires { member.has_value(); }) {
+            if (member) CheckPlaces(where, *member, places);
+        } else {
+            for (const Index& index : member) CheckPlaces(where, index, places);
+        }
+    }
+
+    template <class T>
+    void BindIds(std::string_view key, T& member, bool required) {
+        BindOne(key, member, required);
+        const Data* value = source.Find(key);
+        if (!value || value->IsNull()) return;
+        std::map<std::string, const Data*> firsts;
+        std::size_t place = 0;
+        for (const auto& element : member) {
+            const Data* item = value->IsList() && place < value->items.size() ? &value->items[place] : value;
+            ++place;
+            if constexpr (requires { element.second; }) {
+                if (const Data* entry = value->Find(element.first)) item = entry;
+                CheckId(detail::Pointee(element.second), WrittenAt(element.second, *item), firsts);
+            } else {
+                CheckId(detail::Pointee(element), WrittenAt(element, *item), firsts);
+            }
+        }
+    }
+    template <class E>
+    static void CheckId(const E& thing, const Data& written, std::map<std::string, const Data*>& firsts) {
+        const Data& at = written.Find("id") ? *written.Find("id") : written;
+        const auto [first, isNew] = firsts.try_emplace(IdText(thing.id), &at);
+        if (!isNew)
+            at.Fail(
+                fmt::format("{} is taken already, at {}:{}", first->first, *first->second->file, first->second->line));
+    }
+    template <class Id>
+    static std::string IdText(const Id& id) {
+        if constexpr (std::is_convertible_v<Id, std::string_view>)
+            return std::string(std::string_view(id));
+        else if constexpr (std::is_convertible_v<Id, int>)
+            return std::to_string(int(id));
+        else
+            return fmt::format("{}", id);
+    }
+    /// The data that an element was read from: its asset's or node's own, else its item of the list.
+    template <class E>
+    static const Data& WrittenAt(const E& element, const Data& item) {
+        if constexpr (std::is_pointer_v<E>)
+            return element->Source();
+        else if constexpr (requires { element->GetNode().Source(); })
+            return element->GetNode().Source() ? *element->GetNode().Source() : item;
+        else
+            return item;
+    }
 
     template <class T>
     void BindOne(std::string_view key, T& member, bool required, const Range* range = nullptr) {

@@ -6,7 +6,8 @@ namespace engine {
 
 void AudioSource::Describe(Fields& fields) {
     fields.Required(NAMED(channel));
-    fields.Optional(NAMED(volume, loop));
+    fields.Within(0, 1).Optional(NAMED(volume));
+    fields.Optional(NAMED(loop));
 }
 
 void AudioSource::Play(const Clip& clip) {

@@ -7,7 +7,8 @@
 namespace engine {
 
 void Image::Describe(Fields& fields) {
-    fields.Optional(NAMED(sprite, color, grey, additive, mode, fillAmount, fillFrom));
+    fields.Optional(NAMED(sprite, color, grey, additive, mode, fillFrom));
+    fields.Within(0, 1).Optional(NAMED(fillAmount));
 }
 
 void Image::Draw(Painter& painter) {

@@ -7,6 +7,8 @@
 
 namespace engine {
 namespace {
+/// Particles in one burst, or made in a second: far more would stall the frame.
+constexpr double LARGEST_BURST = 1e4;
 
 float Within(Vec2 range) {
     return CosmeticRng().Range(range.x, range.y);
@@ -20,8 +22,14 @@ Vec2 Towards(float degrees) {
 
 void ParticleSystem::Describe(Fields& fields) {
     fields.Required(NAMED(sprite));
-    fields.Optional(NAMED(burst, rate, duration, loop, lifetime, area, speed, direction, spread, gravity, drag));
-    fields.Optional(NAMED(size, turn, spin, sizeOverLife, alphaOverLife, color, endColor, additive));
+    fields.Within(0, LARGEST_BURST).Optional(NAMED(burst, rate));
+    fields.Within(0, LONGEST_SECONDS).Optional(NAMED(duration, lifetime));
+    fields.Within(0, LAYOUT_REACH).Optional(NAMED(area));
+    fields.Within(-LAYOUT_REACH, LAYOUT_REACH).Optional(NAMED(speed, gravity));
+    fields.Free().Optional(NAMED(direction, turn, spin));
+    fields.Within(0, 360).Optional(NAMED(spread));
+    fields.Within(0, LARGEST_FACTOR).Optional(NAMED(drag, size));
+    fields.Optional(NAMED(loop, sizeOverLife, alphaOverLife, color, endColor, additive));
     fields.Optional(NAMED(worldSpace, scaledTime));
     fields.Check(burst > 0 || rate > 0, "burst", "needs a `burst` or a `rate` above 0");
     fields.Check(duration > 0, "duration", "must be above 0");

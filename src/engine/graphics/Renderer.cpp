@@ -63,7 +63,7 @@ void DrawField(const Painter& painter) {
 } // namespace
 
 void Canvas::Describe(Fields& fields) {
-    fields.Optional(NAMED(order));
+    fields.Free().Optional(NAMED(order));
 }
 
 void Canvas::Boot() {
@@ -79,7 +79,7 @@ std::vector<Canvas*> Canvas::Active() {
 }
 
 void SortingGroup::Describe(Fields& fields) {
-    fields.Optional(NAMED(layer));
+    fields.Free().Optional(NAMED(layer));
 }
 
 void SortingGroup::Boot() {

@@ -9,6 +9,8 @@
 
 namespace engine {
 namespace {
+/// Pixels to the em, or of an outline: more than a screen's height is no text.
+constexpr double LARGEST_TEXT = 2000;
 
 // In ems.
 constexpr float LINE_HEIGHT = 1.2f;
@@ -43,7 +45,10 @@ private:
 
 void Text::Describe(Fields& fields) {
     Read(GameData().Yaml("colors.yaml").At("outline"), outlineColor);
-    fields.Optional(NAMED(text, term, size, color, outline, outlineColor, align, wrap, fit));
+    fields.Optional(NAMED(text, term, color, outlineColor, wrap, fit));
+    fields.Above(0, LARGEST_TEXT).Optional(NAMED(size));
+    fields.Within(0, LARGEST_TEXT).Optional(NAMED(outline));
+    fields.Within(0, 1).Optional(NAMED(align));
     if (const Data* values = fields.Take("parameters"))
         for (const Data& value : values->Entries()) SetParameter(value.key, value.Text());
 }

@@ -7,7 +7,9 @@
 namespace engine {
 
 void Trail::Describe(Fields& fields) {
-    fields.Optional(NAMED(width, time, color, endColor, additive));
+    fields.Within(0, LAYOUT_REACH).Optional(NAMED(width));
+    fields.Within(0, LONGEST_SECONDS).Optional(NAMED(time));
+    fields.Optional(NAMED(color, endColor, additive));
     fields.Check(time > 0, "time", "must be above 0");
 }
 

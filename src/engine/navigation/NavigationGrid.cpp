@@ -7,6 +7,8 @@
 
 namespace engine {
 namespace {
+/// Finer cells would make a grid that fills the memory.
+constexpr double SMALLEST_CELL = 0.01;
 
 struct LastScanned : Handle<NavigationGrid> {};
 
@@ -24,8 +26,9 @@ bool AnyContains(const std::vector<Shape>& shapes, Vec2 point, float margin) {
 } // namespace
 
 void NavigationGrid::Describe(Fields& fields) {
-    fields.Required(NAMED(size));
-    fields.Optional(NAMED(cellSize, clearance));
+    fields.Within(0, LAYOUT_REACH).Required(NAMED(size));
+    fields.Within(SMALLEST_CELL, LAYOUT_REACH).Optional(NAMED(cellSize));
+    fields.Within(0, LAYOUT_REACH).Optional(NAMED(clearance));
     fields.Check(cellSize > 0, "cellSize", "must be above 0");
     fields.Check(size.x >= cellSize && size.y >= cellSize, "size", "must hold at least one cell");
 }

@@ -13,7 +13,7 @@ constexpr double SEARCH_INTERVAL = 0.5;
 } // namespace
 
 void PathFollower::Describe(Fields& fields) {
-    fields.Optional(NAMED(maxSpeed));
+    fields.Within(0, LAYOUT_REACH).Optional(NAMED(maxSpeed));
 }
 
 void PathFollower::Teleport(Vec2 to) {

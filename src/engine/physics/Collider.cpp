@@ -19,7 +19,8 @@ void Collider::ReadShape(Fields& fields) {
     std::optional<Vec2> box, capsule, ellipse;
     std::optional<std::vector<Vec2>> polygon;
     Vec2 offset(0);
-    fields.Optional(NAMED(circle, box, capsule, ellipse, polygon, offset));
+    fields.Above(0, LAYOUT_REACH).Optional(NAMED(circle, box, capsule, ellipse));
+    fields.Within(-LAYOUT_REACH, LAYOUT_REACH).Optional(NAMED(polygon, offset));
     if (bool(circle) + bool(box) + bool(capsule) + bool(ellipse) + bool(polygon) != 1)
         fields.Source().Fail("needs exactly one of circle, box, capsule, ellipse and polygon");
 

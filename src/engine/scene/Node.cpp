@@ -11,8 +11,12 @@ Node::Node(std::string nodeName) : name(std::move(nodeName)) {}
 Node::~Node() = default;
 
 void Node::Describe(Fields& fields) {
-    fields.Optional(NAMED(name, at, rotation, mirrored, size, stretch, anchor, pivot));
-    fields.Above(0).Optional(NAMED(scale));
+    fields.Optional(NAMED(name, mirrored));
+    fields.Within(-LAYOUT_REACH, LAYOUT_REACH).Optional(NAMED(at, size));
+    fields.Free().Optional(NAMED(rotation));
+    fields.Within(0, LARGEST_FACTOR).Optional(NAMED(stretch));
+    fields.Within(-LARGEST_FACTOR, LARGEST_FACTOR).Optional(NAMED(anchor, pivot));
+    fields.Above(0, LARGEST_FACTOR).Optional(NAMED(scale));
     fields.Optional("active", activeSelf);
     fields.Action("SetActive", &Node::SetActive);
 }

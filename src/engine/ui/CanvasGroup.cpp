@@ -6,7 +6,8 @@
 namespace engine {
 
 void CanvasGroup::Describe(Fields& fields) {
-    fields.Optional(NAMED(alpha, interactable, blocksInput));
+    fields.Within(0, 1).Optional(NAMED(alpha));
+    fields.Optional(NAMED(interactable, blocksInput));
 }
 
 void CanvasGroup::Draw(Painter& painter) {

@@ -5,17 +5,24 @@
 #include "engine/scene/SceneTree.h"
 
 namespace engine {
+namespace {
+/// Columns of a grid: more than a screen's width of pixels is no grid.
+constexpr double LARGEST_GRID = 1000;
+} // namespace
 
 void ForceLayout() {
     Phases::LayOut(Scenes().Root());
 }
 
 void LayoutElement::Describe(Fields& fields) {
-    fields.Optional(NAMED(preferredWidth, ignore));
+    fields.Within(0, LAYOUT_REACH).Optional(NAMED(preferredWidth));
+    fields.Optional(NAMED(ignore));
 }
 
 void LayoutGroup::Describe(Fields& fields) {
-    fields.Optional(NAMED(spacing, padding, align, fitWidth, fitHeight));
+    fields.Within(-LAYOUT_REACH, LAYOUT_REACH).Optional(NAMED(spacing, padding));
+    fields.Within(0, 1).Optional(NAMED(align));
+    fields.Optional(NAMED(fitWidth, fitHeight));
 }
 
 std::vector<Node*> LayoutGroup::Arranged() const {
@@ -82,8 +89,7 @@ void Row::Layout() {
 
 void Grid::Describe(Fields& fields) {
     LayoutGroup::Describe(fields);
-    fields.Required(NAMED(columns));
-    fields.Check(columns > 0, "columns", "must be above 0");
+    fields.Within(1, LARGEST_GRID).Required(NAMED(columns));
 }
 
 } // namespace engine

@@ -6,7 +6,8 @@
 namespace engine {
 
 void Slider::Describe(Fields& fields) {
-    fields.Optional(NAMED(fill, knob, minValue, maxValue, value));
+    fields.Optional(NAMED(fill, knob));
+    fields.Free().Optional(NAMED(minValue, maxValue, value));
 }
 
 void Slider::SetValue(float newValue) {

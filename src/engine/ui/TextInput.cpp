@@ -6,6 +6,7 @@
 
 namespace engine {
 namespace {
+constexpr double LONGEST_INPUT = 10000;
 bool BeginsCharacter(char byte) {
     return (byte & 0xC0) != 0x80;
 }
@@ -14,7 +15,8 @@ bool BeginsCharacter(char byte) {
 void TextInput::Describe(Fields& fields) {
     Button::Describe(fields);
     fields.Required(NAMED(label));
-    fields.Optional(NAMED(placeholder, characterLimit, onSubmit));
+    fields.Optional(NAMED(placeholder, onSubmit));
+    fields.Within(0, LONGEST_INPUT).Optional(NAMED(characterLimit));
 }
 
 void TextInput::Insert(std::string_view typed) {

@@ -23,7 +23,10 @@ class Map;
 enum class BattleStatus { None, InProgress, Win, Lose };
 
 struct BattleDifficulty {
-    void Describe(Fields& fields) { fields.Required(NAMED(timelineAmountRequire, nameLocalizedString)); }
+    void Describe(Fields& fields) {
+        fields.AtLeast(0).Required(NAMED(timelineAmountRequire));
+        fields.Required(NAMED(nameLocalizedString));
+    }
 
     int timelineAmountRequire = 0; ///< How many timelines it spans.
     Term nameLocalizedString;

@@ -13,7 +13,8 @@
 namespace game {
 void PayoutPopup::Describe(Fields& fields) {
     BigPopup::Describe(fields);
-    fields.Required(NAMED(coinsCollectedText, x2CoinButton, exitButton, smallestPayout));
+    fields.Required(NAMED(coinsCollectedText, x2CoinButton, exitButton));
+    fields.AtLeast(0).Required(NAMED(smallestPayout));
     fields.Action("CollectCoins", &PayoutPopup::CollectCoins);
     fields.Action("CollectCoinsIfWatchRewardedAd", &PayoutPopup::CollectCoinsIfWatchRewardedAd);
 }

@@ -53,7 +53,9 @@ void RecurringEventSteps::Take() const {
 
 void BattleState::Describe(Fields& fields) {
     State::Describe(fields);
-    fields.Required(NAMED(foodProduction, startingFoodPerAge, startUI, playUI, battleUITransform, coinsCollectedText));
+    fields.Within(0, LARGEST_FOOD).Required(NAMED(foodProduction));
+    fields.Within(0, LARGEST_FOOD).Required(NAMED(startingFoodPerAge));
+    fields.Required(NAMED(startUI, playUI, battleUITransform, coinsCollectedText));
     fields.Required(NAMED(eventStepsPerKill, eventStepsPerWin, eventStepsPerLoss));
     fields.Required(NAMED(battleIdText));
     fields.Required(

@@ -15,7 +15,10 @@ class FrameBuyCharacter;
 
 /// What a kill, a win or a loss adds to each open recurring event.
 struct RecurringEventSteps {
-    void Describe(Fields& fields) { fields.Optional(NAMED(score, spawnPercent)); }
+    void Describe(Fields& fields) {
+        fields.AtLeast(0).Optional(NAMED(score));
+        fields.Within(0, 100).Optional(NAMED(spawnPercent));
+    }
     void Take() const;
 
     int score = 0;

@@ -48,7 +48,9 @@ bool SpawnAllyButton::IsAffordable() const {
 }
 
 void GetMoreFoodButton::Describe(Fields& fields) {
-    fields.Required(NAMED(foodAmountText, secondsOfFood, battlesWithoutOffer));
+    fields.Required(NAMED(foodAmountText));
+    fields.Within(0, LONGEST_SECONDS).Required(NAMED(secondsOfFood));
+    fields.AtLeast(0).Required(NAMED(battlesWithoutOffer));
     fields.Action("OnGetMoreFood", &GetMoreFoodButton::OnGetMoreFood);
 }
 

@@ -13,7 +13,8 @@ constexpr float SWITCH_ON_SECONDS = 1.2f;
 
 void X2Button::Describe(Fields& fields) {
     fields.Required(NAMED(watchAdObject, counterTimeObject, button, timeText, buttonSkeletonGraphic));
-    fields.Required(NAMED(grantedSeconds, battlesWithoutOffer));
+    fields.Within(0, LONGEST_SECONDS).Required(NAMED(grantedSeconds));
+    fields.AtLeast(0).Required(NAMED(battlesWithoutOffer));
     fields.Action("OnChangeSpeedScale", &X2Button::OnChangeSpeedScale);
 }
 

@@ -11,7 +11,8 @@ constexpr float SECONDS_TO_GRANT = 0.767f;
 } // namespace
 
 void DailyReward::Describe(Fields& fields) {
-    fields.Required(NAMED(dayNumber, dailyRewardId, rewards, rewardTemplate));
+    fields.AtLeast(0).Required(NAMED(dayNumber));
+    fields.Required(NAMED(dailyRewardId, rewards, rewardTemplate));
     fields.Required(NAMED(blackBackground, iconsTransform, collectTodaySkeletonGraphic));
 }
 

@@ -11,15 +11,19 @@
 namespace game {
 
 void Age::Describe(Fields& fields) {
-    fields.Required(
-        NAMED(timelineId, id, costToEvolve, ageNameLocalizedString, ageInformationLocalizedString, icon, map));
-    fields.Required(NAMED(baseAllyUnit, baseEnemyUnit, allies, enemies));
-    fields.Optional(NAMED(rewards, battleChests));
+    fields.AtLeast(0).Required(NAMED(timelineId, id));
+    fields.Required(NAMED(costToEvolve, ageNameLocalizedString, ageInformationLocalizedString, icon, map));
+    fields.Required(NAMED(baseAllyUnit, baseEnemyUnit));
+    fields.Required(NAMED(allies, enemies));
+    fields.Optional(NAMED(rewards));
+    fields.Unique().Optional(NAMED(battleChests));
     fields.Check(!enemies.empty(), "enemies", "at least one is needed, since the battle's waves are made of them");
 }
 
 void Timeline::Describe(Fields& fields) {
-    fields.Required(NAMED(id, timelineName, ages));
+    fields.AtLeast(0).Required(NAMED(id));
+    fields.Required(NAMED(timelineName));
+    fields.Unique().Required(NAMED(ages));
     fields.Check(!ages.empty(), "ages", "at least one is needed");
     for (int i = 0; i <= LastAge(); ++i) fields.Check(ages[i]->id == i, "ages", "an age's id must be its index");
     enemyWave.ages.resize(ages.size());

@@ -1,6 +1,7 @@
 #include "game/cards/CardSystemController.h"
 
 #include "game/summons/CardObject.h"
+#include "game/summons/SummonButton.h"
 #include "game/unlocks/UnlockCondition.h"
 
 #include <numeric>
@@ -8,7 +9,8 @@
 namespace game {
 
 void CardsFollowTier::Describe(Fields& fields) {
-    fields.Required(NAMED(unlockCondition, sprite, localizedString, cardObjectTemplate, vfx, sfx, cards));
+    fields.Required(NAMED(unlockCondition, sprite, localizedString, cardObjectTemplate, vfx, sfx));
+    fields.Unique().Required(NAMED(cards));
     fields.AtLeast(0).Required(NAMED(probability));
     fields.Check(cards.empty() == false, "cards", "at least one is needed");
     fields.Optional(NAMED(haveSummonInsurance));
@@ -47,6 +49,13 @@ void CardSystemController::Describe(Fields& fields) {
                                   tier->cardsFollowTiers.size(), *first.Source().file, first.Source().line,
                                   first.cardsFollowTiers.size()));
     }
+    // The free summons, bound before it, pick a group by its place.
+    const CardTierInfor& first = *cardTierInfors.front();
+    const Node* root = &GetNode();
+    while (root->Parent()) root = root->Parent();
+    for (const SummonFreeButton* button : root->GetComponentsInChildren<SummonFreeButton>())
+        button->summonItemId.CheckIn(first.cardsFollowTiers.size(), "cardsFollowTiers",
+                                     first.Source().At("cardsFollowTiers"));
 }
 
 int CardSystemController::SummonLevel() const {

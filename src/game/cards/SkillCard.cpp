@@ -4,13 +4,20 @@
 #include "game/ui/GameStateController.h"
 
 namespace game {
+namespace {
+/// Uses of a card held at once: each is a button in the battle.
+constexpr double LARGEST_STACK = 100;
+} // namespace
+
 void SkillCard::Describe(Fields& fields) {
     Card::Describe(fields);
     fields.Required(NAMED(useSkillCardType, costToUpgradeLevel, starEffectLocalizedTextInfors, starConditions));
-    fields.Required(NAMED(upgradeValues));
+    fields.AtLeast(0).Required(NAMED(upgradeValues));
     fields.AtLeast(0).Required(NAMED(pricePerLevel, surchargePerTenLevels));
-    fields.Optional(NAMED(cardEffectLocalizedString, conditionToUseLocalizedString, cooldownTimes, useSfx));
-    fields.Optional(NAMED(stackAmounts, sizes));
+    fields.Optional(NAMED(cardEffectLocalizedString, conditionToUseLocalizedString, useSfx));
+    fields.Within(0, LONGEST_SECONDS).Optional(NAMED(cooldownTimes));
+    fields.Within(1, LARGEST_STACK).Optional(NAMED(stackAmounts));
+    fields.Above(0, LARGEST_FACTOR).Optional(NAMED(sizes));
     fields.Check(!starConditions.empty(), "starConditions", "the card without stars needs an entry");
     fields.Check(!upgradeValues.empty(), "upgradeValues", "at least one is needed");
 }

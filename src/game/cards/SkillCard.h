@@ -30,12 +30,16 @@ struct PerStar {
         if (values.empty()) data.Fail("at least one is needed");
     }
     T At(int star) const { return values[std::min<std::size_t>(star, values.size() - 1)]; }
+    /// As a list, for the range that bounds each.
+    using value_type = T;
+    std::size_t size() const { return values.size(); }
+    const T& operator[](std::size_t star) const { return values[star]; }
 
     std::vector<T> values;
 };
 
 struct SkillCardStarCondition {
-    void Describe(Fields& fields) { fields.Required(NAMED(levelCanUpgradeTo, cardAmountRequired)); }
+    void Describe(Fields& fields) { fields.AtLeast(0).Required(NAMED(levelCanUpgradeTo, cardAmountRequired)); }
 
     int levelCanUpgradeTo = 0;  ///< At this star the level may be raised while it is below this.
     int cardAmountRequired = 0; ///< The copies that this star takes.

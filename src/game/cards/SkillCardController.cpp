@@ -5,7 +5,8 @@
 namespace game {
 
 void SkillCardController::Describe(Fields& fields) {
-    fields.Required(NAMED(cards, skillBackgroundCanvas, useSkillCardButtonTemplate));
+    fields.Unique().Required(NAMED(cards));
+    fields.Required(NAMED(skillBackgroundCanvas, useSkillCardButtonTemplate));
 }
 
 SkillCard* SkillCardController::FindCard(const std::string& id) const {

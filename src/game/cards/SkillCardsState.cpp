@@ -19,7 +19,8 @@ UpgradeSkillCardPopup* OpenCardPopup() {
 } // namespace
 
 void SkillCardSlot::Describe(Fields& fields) {
-    fields.Required(NAMED(slotId, unlockCondition, lightObjectOn, lightObjectOff, equipHand));
+    fields.Free().Required(NAMED(slotId));
+    fields.Required(NAMED(unlockCondition, lightObjectOn, lightObjectOff, equipHand));
     fields.Required(NAMED(backgroundImage, emptySprite, lockSprite));
     fields.Action("OnOpenUpgradeSkillCardPopup", &SkillCardSlot::OnOpenUpgradeSkillCardPopup);
 }

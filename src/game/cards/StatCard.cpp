@@ -26,7 +26,8 @@ const Card::Names& StatCard::Kind() const {
 }
 
 void StatCardUpgradeValues::Describe(Fields& fields) {
-    fields.Required(NAMED(card, values));
+    fields.Required(NAMED(card));
+    fields.Free().Required(NAMED(values));
     fields.Check(std::ssize(values) > card->MaxLevel(), "values", "one is needed for each level of the card");
 }
 

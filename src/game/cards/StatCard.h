@@ -42,7 +42,7 @@ public:
 
 class StatCardController : public Singleton<StatCardController> {
 public:
-    void Describe(Fields& fields) override { fields.Required(NAMED(cards)); }
+    void Describe(Fields& fields) override { fields.Unique().Required(NAMED(cards)); }
 
     std::vector<StatCard*> cards; ///< In the order of their page.
 };

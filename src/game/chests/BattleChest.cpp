@@ -8,7 +8,7 @@ void BattleChest::Describe(Fields& fields) {
 
 void BattleChestAttackBase::Describe(Fields& fields) {
     BattleChest::Describe(fields);
-    fields.Required(NAMED(baseHealthPercent));
+    fields.Within(0, 100).Required(NAMED(baseHealthPercent));
 }
 
 } // namespace game

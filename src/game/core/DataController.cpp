@@ -23,11 +23,17 @@ constexpr int TARGET_FRAME_RATE = 60;
 }
 
 void DataController::Describe(Fields& fields) {
-    fields.Required(NAMED(limitedTimeline, timelines, dungeons, preBattleUpgrades));
+    fields.AtLeast(0).Required(NAMED(limitedTimeline));
+    fields.Unique().Required(NAMED(timelines, dungeons, preBattleUpgrades));
     fields.Check(!timelines.empty(), "timelines", "at least one is needed");
-    fields.Required(NAMED(items, payoutCurrencies, coin, gem, enhancementPotion, purpleTicket));
-    fields.Required(NAMED(playProgressUnlockConditions, masteryUnlockConditions, unlockConditionsShowPanel));
-    fields.Required(NAMED(masteryNodes));
+    for (std::size_t place = 0; place < dungeons.size() && fields.IsBinding(); ++place)
+        if (dungeons[place]->id != int(place))
+            dungeons[place]->Source().At("id").Fail(fmt::format(
+                "a dungeon's id is its place among the dungeons, here {}, not {}", place, dungeons[place]->id));
+    fields.Unique().Required(NAMED(items, payoutCurrencies));
+    fields.Required(NAMED(coin, gem, enhancementPotion, purpleTicket));
+    fields.Unique().Required(NAMED(playProgressUnlockConditions, masteryUnlockConditions, unlockConditionsShowPanel));
+    fields.Unique().Required(NAMED(masteryNodes));
     fields.Required(NAMED(dayLocalizedString, hourLocalizedString, minuteLocalizedString, secondLocalizedString));
     fields.Required(NAMED(noInternetLocalizedString, signInSuccessfullyLocalizedString));
     fields.Required(

@@ -9,6 +9,11 @@ using namespace engine;
 
 class GameComponent : public Component {};
 
+/// Food made in a second, or held at a battle's start: more than a battle could spend.
+inline constexpr double LARGEST_FOOD = 1e6;
+/// What a number may grow by, as a factor, for each age or timeline.
+inline constexpr double LARGEST_GROWTH = 100;
+
 /// Stands for a controller's one instance. Include the controller's header where you go through it.
 template <class T>
 struct Locator {

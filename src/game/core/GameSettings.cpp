@@ -34,9 +34,8 @@ void GameSettings::Social::Describe(engine::Fields& fields) {
 }
 
 void GameSettings::Backend::Describe(engine::Fields& fields) {
-    fields.Required(NAMED(bucket, googleWebClientId, answerTimeout));
-    fields.Check(answerTimeout >= SHORTEST_ANSWER_TIMEOUT && answerTimeout <= LONGEST_ANSWER_TIMEOUT, "answerTimeout",
-                 "expected 1 to 3600 seconds");
+    fields.Required(NAMED(bucket, googleWebClientId));
+    fields.Within(SHORTEST_ANSWER_TIMEOUT, LONGEST_ANSWER_TIMEOUT).Required(NAMED(answerTimeout));
 }
 
 void GameSettings::Describe(engine::Fields& fields) {

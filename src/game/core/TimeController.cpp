@@ -24,7 +24,7 @@ bool StartsWithShape(std::string_view text, std::string_view shape) {
 } // namespace
 
 void TimeController::Describe(Fields& fields) {
-    fields.Required(NAMED(speedUpScale));
+    fields.Above(0, LARGEST_FACTOR).Required(NAMED(speedUpScale));
     fields.Check(speedUpScale > 0, "speedUpScale", "must be above 0");
 }
 

@@ -19,7 +19,7 @@ constexpr std::int64_t MOST_FLYING_KEYS = 15;
 
 void DungeonKey::Describe(Fields& fields) {
     Item::Describe(fields);
-    fields.Required(NAMED(dungeonId));
+    fields.AtLeast(0).Required(NAMED(dungeonId));
     fields.AtLeast(0).Required(NAMED(dailyAmount));
 }
 
@@ -59,8 +59,10 @@ void DungeonKey::ShowOn(Text& text, UIStatus& status) const {
 }
 
 void DungeonChapterInfor::Describe(Fields& fields) {
-    fields.Required(
-        NAMED(dungeonId, chapterId, foodProduction, winCondition, map, baseAllyUnit, allies, enemies, rewards));
+    fields.AtLeast(0).Required(NAMED(dungeonId, chapterId));
+    fields.Within(0, LARGEST_FOOD).Required(NAMED(foodProduction));
+    fields.Required(NAMED(winCondition, map, baseAllyUnit, rewards));
+    fields.Required(NAMED(allies, enemies));
 }
 
 int DungeonEnemyWaveOfChapter::EnemyCount() const {
@@ -70,7 +72,8 @@ int DungeonEnemyWaveOfChapter::EnemyCount() const {
 }
 
 void Dungeon::Describe(Fields& fields) {
-    fields.Required(NAMED(id, unlockCondition, key, nameLocalizedString, descriptionLocalizedString));
+    fields.AtLeast(0).Required(NAMED(id));
+    fields.Required(NAMED(unlockCondition, key, nameLocalizedString, descriptionLocalizedString));
     fields.Required(NAMED(backgroundSprite, backgroundMusic, chaptersInfor));
     fields.Check(!chaptersInfor.empty(), "chaptersInfor", "at least one is needed");
     enemyWave.chapters.resize(chaptersInfor.size());

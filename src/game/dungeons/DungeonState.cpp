@@ -107,7 +107,7 @@ void DungeonState::OnOpenPausePopup() {
 
 void DungeonChapterEnemyStatModifier::Describe(Fields& fields) {
     Modifier::Describe(fields);
-    fields.Required(NAMED(percentPerChapter));
+    fields.Above(-100).Required(NAMED(percentPerChapter));
 }
 
 float DungeonChapterEnemyStatModifier::Value() const {

@@ -51,7 +51,8 @@ void DungeonTypeUI::OpenDungeonPopup() {
 }
 
 void MainDungeonTypeUI::Describe(Fields& fields) {
-    fields.Required(NAMED(dungeonUIGroupTransform, dungeons));
+    fields.Required(NAMED(dungeonUIGroupTransform));
+    fields.Unique().Required(NAMED(dungeons));
 }
 
 void MainDungeonTypeUI::Init(const DungeonTypeUI& tileTemplate) {

@@ -12,7 +12,8 @@ constexpr int PUNCH_VIBRATIONS = 2;
 } // namespace
 
 void FloatingText::Describe(Fields& fields) {
-    fields.Required(NAMED(duration, bar, canvasGroup));
+    fields.Above(0, LONGEST_SECONDS).Required(NAMED(duration));
+    fields.Required(NAMED(bar, canvasGroup));
     fields.Optional(NAMED(valueText));
 }
 

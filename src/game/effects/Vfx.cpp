@@ -6,7 +6,8 @@ namespace game {
 
 void Vfx::Describe(Fields& fields) {
     fields.Required(NAMED(spawnPositionId));
-    fields.Optional(NAMED(setParentIsTarget, destroyDelayTime, particleSystems));
+    fields.Optional(NAMED(setParentIsTarget, particleSystems));
+    fields.Within(0, LONGEST_SECONDS).Optional(NAMED(destroyDelayTime));
 }
 
 Vfx* Vfx::Spawn(std::string_view pointId, Node& spawnTransform, float delay) const {

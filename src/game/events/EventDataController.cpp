@@ -31,7 +31,7 @@ std::map<std::string, EventUnlockConditionData> ReadConditions(const Json& docum
 } // namespace
 
 void EventDataController::Describe(Fields& fields) {
-    fields.Required(NAMED(eventUnlockConditions));
+    fields.Unique().Required(NAMED(eventUnlockConditions));
     fields.Action("LoadRemoteConfig", &EventDataController::LoadRemoteConfig);
 }
 

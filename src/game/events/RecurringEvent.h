@@ -63,7 +63,7 @@ private:
 
 class RecurringEventController : public Singleton<RecurringEventController> {
 public:
-    void Describe(Fields& fields) override { fields.Required(NAMED(events)); }
+    void Describe(Fields& fields) override { fields.Unique().Required(NAMED(events)); }
 
     void InitEvents();
     /// At the start of a campaign battle.

@@ -10,8 +10,8 @@
 namespace game {
 
 void BuyRecurringEventItemButton::Describe(Fields& fields) {
-    fields.Required(
-        NAMED(resourceAmount, rewards, rewardsTransform, rewardObjectTemplate, uiStatus, resourceAmountText));
+    fields.AtLeast(0).Required(NAMED(resourceAmount));
+    fields.Required(NAMED(rewards, rewardsTransform, rewardObjectTemplate, uiStatus, resourceAmountText));
 }
 
 void BuyRecurringEventItemButton::Boot() {

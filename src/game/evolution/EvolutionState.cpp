@@ -21,8 +21,8 @@ constexpr float CEREMONY_SECONDS = 1.8f;
 
 void EvolutionState::Describe(Fields& fields) {
     State::Describe(fields);
-    fields.Required(
-        NAMED(ageInformationUIGroup, ageInformationUIGroupScrollRect, ageInformationUITemplate, focusOffset));
+    fields.Required(NAMED(ageInformationUIGroup, ageInformationUIGroupScrollRect, ageInformationUITemplate));
+    fields.Within(-LAYOUT_REACH, LAYOUT_REACH).Required(NAMED(focusOffset));
     fields.Required(NAMED(currentAgeBackground, timelineNameText, evolveButton, priceToEvolveText, evolveSfx));
     fields.Required(NAMED(travelToNextTimelineButton, travelToNextTimelineText, journeyCompleteText));
     fields.Required(NAMED(travelToNextTimelineLocalizedString1, travelToNextTimelineLocalizedString2));

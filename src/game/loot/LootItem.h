@@ -28,7 +28,10 @@ protected:
 };
 
 struct LootItem {
-    void Describe(Fields& fields) { fields.Required(NAMED(amountStat, type)); }
+    void Describe(Fields& fields) {
+        fields.AtLeast(0).Required(NAMED(amountStat));
+        fields.Required(NAMED(type));
+    }
 
     void Init(Unit& unit);
     void Reset() { amountStat.Reset(); }

@@ -8,7 +8,7 @@ namespace game {
 
 void MasteryNode::Describe(Fields& fields) {
     fields.Required(NAMED(id, iconSprite, resourceRequireToComplete));
-    fields.Optional(NAMED(nodesRequireToUpgradeLevel));
+    fields.Unique().Optional(NAMED(nodesRequireToUpgradeLevel));
 }
 
 void MasteryNode::OnUpgradeLevel() {
@@ -29,8 +29,9 @@ std::int64_t MasteryNode::SecondsLeft() const {
 }
 
 void MasteryNodeModifierLevelInfor::Describe(Fields& fields) {
-    fields.Required(NAMED(value));
-    fields.Optional(NAMED(upgradeDuration, resourceRequireToUpgrade));
+    fields.Free().Required(NAMED(value));
+    fields.Within(0, LONGEST_SECONDS).Optional(NAMED(upgradeDuration));
+    fields.Optional(NAMED(resourceRequireToUpgrade));
 }
 
 void MasteryNodeModifier::Describe(Fields& fields) {
@@ -56,7 +57,8 @@ const ItemStack* MasteryNodeModifier::ResourceRequireToUpgrade() const {
 
 void MasteryNodeUnlockFeature::Describe(Fields& fields) {
     MasteryNode::Describe(fields);
-    fields.Required(NAMED(descriptionLocalizedString, unlockCondition, upgradeDuration, resourceRequireToUpgrade));
+    fields.Required(NAMED(descriptionLocalizedString, unlockCondition, resourceRequireToUpgrade));
+    fields.Within(0, LONGEST_SECONDS).Required(NAMED(upgradeDuration));
 }
 
 void MasteryNodeUnlockFeature::OnUpgradeLevel() {
@@ -67,7 +69,7 @@ void MasteryNodeUnlockFeature::OnUpgradeLevel() {
 
 void MasteryModifier::Describe(Fields& fields) {
     Modifier::Describe(fields);
-    fields.Required(NAMED(nodes));
+    fields.Unique().Required(NAMED(nodes));
 }
 
 float MasteryModifier::Value() const {

@@ -15,7 +15,8 @@ namespace game {
 
 void MasteryState::Describe(Fields& fields) {
     State::Describe(fields);
-    fields.Required(NAMED(nodeObjects, nodeObjectsGroupScrollRect, focusOffset, masteryNodeInfor));
+    fields.Required(NAMED(nodeObjects, nodeObjectsGroupScrollRect, masteryNodeInfor));
+    fields.Within(-LAYOUT_REACH, LAYOUT_REACH).Required(NAMED(focusOffset));
     fields.Check(!nodeObjects.empty(), "nodeObjects", "at least one is needed");
     fields.Required(NAMED(upgradingObject, maxLevelObject, maxPreviousMasteriesObject));
     fields.Required(NAMED(upgradeLevelButton, skipTimeButton, completeUpgradeButton));

@@ -9,7 +9,8 @@ constexpr float SLIDE_SECONDS = 0.2f;
 }
 
 void SettingComponent::Describe(Fields& fields) {
-    fields.Required(NAMED(settingId, slider, onText, offText));
+    fields.Within(MUSIC, SOUND).Required(NAMED(settingId));
+    fields.Required(NAMED(slider, onText, offText));
     fields.Action("OnClick", &SettingComponent::OnClick);
 }
 

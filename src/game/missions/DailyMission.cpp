@@ -3,7 +3,8 @@
 namespace game {
 
 void DailyMission::Describe(Fields& fields) {
-    fields.Required(NAMED(id, missionName, titleLocalizedString, reward));
+    fields.Free().Required(NAMED(id));
+    fields.Required(NAMED(missionName, titleLocalizedString, reward));
     fields.AtLeast(0).Required(NAMED(leastRequired, mostRequired));
     fields.Check(leastRequired <= mostRequired, "mostRequired", "must not be below leastRequired");
 }

@@ -37,7 +37,8 @@ bool IsAllyOfAgeOpened(std::size_t index) {
 } // namespace
 
 void DailyMissionController::Describe(Fields& fields) {
-    fields.Required(NAMED(unlockCondition, dailyMissions));
+    fields.Required(NAMED(unlockCondition));
+    fields.Unique().Required(NAMED(dailyMissions));
     fields.Above(0).Required(NAMED(missionsADay));
 }
 

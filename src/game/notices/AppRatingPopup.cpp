@@ -23,7 +23,8 @@ struct ThisRun {
 
 void AppRatingPopup::Describe(Fields& fields) {
     BigPopup::Describe(fields);
-    fields.Required(NAMED(rewardGems, hand, rewardHint, rewardText, starButtons));
+    fields.AtLeast(0).Required(NAMED(rewardGems));
+    fields.Required(NAMED(hand, rewardHint, rewardText, starButtons));
     fields.Check(starButtons.size() == STAR_COUNT, "starButtons", "five are needed");
     fields.Action("OnRating", &AppRatingPopup::OnRating);
 }

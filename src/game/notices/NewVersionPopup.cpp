@@ -22,7 +22,8 @@ void NewVersionNoticeItem::OnClickMoreInfor() {
 
 void NewVersionPopup::Describe(Fields& fields) {
     BigPopup::Describe(fields);
-    fields.Required(NAMED(scrollRect, versionText, newVersionNoticeItems));
+    fields.Required(NAMED(scrollRect, versionText));
+    fields.Unique().Required(NAMED(newVersionNoticeItems));
 }
 
 void NewVersionPopup::OnActivated() {

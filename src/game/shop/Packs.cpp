@@ -16,7 +16,8 @@ constexpr const char* EXCHANGE_PLACEMENT = "exchange_gems_for_coins";
 } // namespace
 
 void GemPack::Describe(Fields& fields) {
-    fields.Required(NAMED(gem, gemIcon));
+    fields.AtLeast(0).Required(NAMED(gem));
+    fields.Required(NAMED(gemIcon));
 }
 
 void GemPackFree::Describe(Fields& fields) {
@@ -63,7 +64,8 @@ void GemPackFree::Claim(const Pref<int>& claims) {
 }
 
 void ExchangeGemsForCoinsPack::Describe(Fields& fields) {
-    fields.Required(NAMED(gemAmount, coinAmountTransform, exchangeButton, gemAmountText, coinAmountText));
+    fields.AtLeast(0).Required(NAMED(gemAmount));
+    fields.Required(NAMED(coinAmountTransform, exchangeButton, gemAmountText, coinAmountText));
     fields.Action("OnExchange", &ExchangeGemsForCoinsPack::OnExchange);
     fields.Action("OnExchangeTutorial", &ExchangeGemsForCoinsPack::OnExchangeTutorial);
 }

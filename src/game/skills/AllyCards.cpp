@@ -36,7 +36,9 @@ void SkillCardOnAllies::UseSkillCard(const Units& allies, const Units&, const Bu
 
 void SkillCardHeal::Describe(Fields& fields) {
     SkillCard::Describe(fields);
-    fields.Required(NAMED(effectDuration, damageTaken, healOverTimeShare, sproutHealShare));
+    fields.Within(0, LONGEST_SECONDS).Required(NAMED(effectDuration));
+    fields.Above(-100).Required(NAMED(damageTaken));
+    fields.Within(0, 1).Required(NAMED(healOverTimeShare, sproutHealShare));
     fields.Required(NAMED(sproutTemplate, healVfxTemplate, healLoopVfxTemplate));
 }
 
@@ -69,7 +71,9 @@ void HealingPlantSprout::Init(const SkillCardHeal& card) {
 
 void SkillCardMeatSupply::Describe(Fields& fields) {
     SkillCard::Describe(fields);
-    fields.Required(NAMED(foodLimits, bonusFoodChance, figureheadTemplate));
+    fields.Within(0, LARGEST_FOOD).Required(NAMED(foodLimits));
+    fields.Within(0, 100).Required(NAMED(bonusFoodChance));
+    fields.Required(NAMED(figureheadTemplate));
 }
 
 std::string SkillCardMeatSupply::GetEffectLocalizedText() const {
@@ -90,7 +94,7 @@ void SkillCardMeatSupply::Affect(const std::vector<Ally*>& allies) {
 
 void SkillCardHaste::Describe(Fields& fields) {
     SkillCard::Describe(fields);
-    fields.Required(NAMED(effectDurations));
+    fields.Within(0, LONGEST_SECONDS).Required(NAMED(effectDurations));
 }
 
 std::string SkillCardHaste::GetEffectLocalizedText() const {
@@ -99,7 +103,9 @@ std::string SkillCardHaste::GetEffectLocalizedText() const {
 
 void SkillCardSwing::Describe(Fields& fields) {
     SkillCardHaste::Describe(fields);
-    fields.Required(NAMED(criticalRate, meleeWeaponDamage, swingVfxTemplate));
+    fields.Within(0, 100).Required(NAMED(criticalRate));
+    fields.AtLeast(0).Required(NAMED(meleeWeaponDamage));
+    fields.Required(NAMED(swingVfxTemplate));
 }
 
 void SkillCardSwing::Affect(const std::vector<Ally*>& allies) {
@@ -114,7 +120,9 @@ void SkillCardSwing::Affect(const std::vector<Ally*>& allies) {
 
 void SkillCardWindAura::Describe(Fields& fields) {
     SkillCardHaste::Describe(fields);
-    fields.Required(NAMED(weaponDamage, damageTaken, windAuraVfxTemplate));
+    fields.AtLeast(0).Required(NAMED(weaponDamage));
+    fields.Above(-100).Required(NAMED(damageTaken));
+    fields.Required(NAMED(windAuraVfxTemplate));
 }
 
 void SkillCardWindAura::Affect(const std::vector<Ally*>& allies) {
@@ -129,7 +137,10 @@ void SkillCardWindAura::Affect(const std::vector<Ally*>& allies) {
 
 void SkillCardMysteriousClock::Describe(Fields& fields) {
     SkillCard::Describe(fields);
-    fields.Required(NAMED(foods, luckyCutChances, luckyCuts, clockVfxTemplate));
+    fields.Within(0, LARGEST_FOOD).Required(NAMED(foods));
+    fields.Within(0, 100).Required(NAMED(luckyCutChances));
+    fields.Within(0, LONGEST_SECONDS).Required(NAMED(luckyCuts));
+    fields.Required(NAMED(clockVfxTemplate));
 }
 
 bool SkillCardMysteriousClock::CanUseSkillCard(const Units&, const Units&, const Buttons& buttons) const {

@@ -17,7 +17,9 @@ void SkillCardOnEnemies::UseSkillCard(const Units&, const Units& enemies, const 
 
 void SkillCardBurn::Describe(Fields& fields) {
     SkillCard::Describe(fields);
-    fields.Required(NAMED(effectDurations, damageTaken, burnBlastZoneTemplate, burnVfxTemplate));
+    fields.Within(0, LONGEST_SECONDS).Required(NAMED(effectDurations));
+    fields.Above(-100).Required(NAMED(damageTaken));
+    fields.Required(NAMED(burnBlastZoneTemplate, burnVfxTemplate));
 }
 
 std::string SkillCardBurn::GetEffectLocalizedText() const {
@@ -38,7 +40,10 @@ void SkillCardBurn::Affect(Character& enemy) {
 
 void SkillCardFreeze::Describe(Fields& fields) {
     SkillCard::Describe(fields);
-    fields.Required(NAMED(shatterShare, thawMoveSpeed, thawSeconds, damageTaken, freezeVfxTemplate));
+    fields.Within(0, 1).Required(NAMED(shatterShare));
+    fields.Above(-100).Required(NAMED(thawMoveSpeed, damageTaken));
+    fields.Within(0, LONGEST_SECONDS).Required(NAMED(thawSeconds));
+    fields.Required(NAMED(freezeVfxTemplate));
 }
 
 void SkillCardFreeze::Affect(Character& enemy) {
@@ -52,7 +57,9 @@ void SkillCardFreeze::Affect(Character& enemy) {
 
 void SkillCardWeb::Describe(Fields& fields) {
     SkillCard::Describe(fields);
-    fields.Required(NAMED(extraSeconds, attackSpeed, damageTaken, webVfxTemplate));
+    fields.Within(0, LONGEST_SECONDS).Required(NAMED(extraSeconds));
+    fields.Above(-100).Required(NAMED(attackSpeed, damageTaken));
+    fields.Required(NAMED(webVfxTemplate));
 }
 
 void SkillCardWeb::Affect(Character& enemy) {

@@ -58,7 +58,9 @@ Zone& SkillCardOnGround::Lay(const Template<Zone>& zoneTemplate, Vec2 point) con
 
 void SkillCardGreenTentacle::Describe(Fields& fields) {
     SkillCardOnGround::Describe(fields);
-    fields.Required(NAMED(lifespans, attackSpeedFactors, greenTentacleTemplate));
+    fields.Within(0, LONGEST_SECONDS).Required(NAMED(lifespans));
+    fields.Above(0, LARGEST_FACTOR).Required(NAMED(attackSpeedFactors));
+    fields.Required(NAMED(greenTentacleTemplate));
     if (!fields.IsBinding()) return;
     TentacleFigure(greenTentacleTemplate->skeletonAnimation.Get()).CheckBound(fields);
 }
@@ -88,7 +90,8 @@ void OnAttackHitEffectGreenTentacle::Active() {
 
 void SkillCardMeteorite::Describe(Fields& fields) {
     SkillCardOnGround::Describe(fields);
-    fields.Required(NAMED(stunSeconds, fireZoneSeconds, fireHealthShare));
+    fields.Within(0, LONGEST_SECONDS).Required(NAMED(stunSeconds, fireZoneSeconds));
+    fields.Within(0, 1).Required(NAMED(fireHealthShare));
     fields.Required(NAMED(meteoriteFallZoneTemplate, meteoriteFireZoneTemplate, stunVfxTemplate, burnVfxTemplate));
 }
 
@@ -142,7 +145,9 @@ RoutineHandle MeteoriteBurnZone::OnColliderEnter(Character& enemy) {
 
 void SkillCardPoison::Describe(Fields& fields) {
     SkillCardOnGround::Describe(fields);
-    fields.Required(NAMED(zoneSeconds, movementSpeedReductions, damageTaken));
+    fields.Within(0, LONGEST_SECONDS).Required(NAMED(zoneSeconds));
+    fields.Within(0, 100).Required(NAMED(movementSpeedReductions));
+    fields.Above(-100).Required(NAMED(damageTaken));
     fields.Required(NAMED(poisonZoneTemplate, poisonBugExplosion, poisonBugTemplate, poisonVfxTemplate));
 }
 

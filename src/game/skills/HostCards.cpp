@@ -42,9 +42,12 @@ void SkillCardOnHost::UseSkillCard(const Units& allies, const Units&, const Butt
 
 void SkillCardDemonAura::Describe(Fields& fields) {
     SkillCard::Describe(fields);
-    fields.Required(
-        NAMED(effectDurations, damageAdjustments, attackRanges, attackSpeedFactor, slowMoveSpeed, slowSeconds));
-    fields.Required(NAMED(eruptionStunSeconds, fireZoneSeconds, fireDamageShare));
+    fields.Within(0, LONGEST_SECONDS).Required(NAMED(effectDurations, slowSeconds));
+    fields.Above(-100).Required(NAMED(damageAdjustments, slowMoveSpeed));
+    fields.Within(0, LAYOUT_REACH).Required(NAMED(attackRanges));
+    fields.Above(0, LARGEST_FACTOR).Required(NAMED(attackSpeedFactor));
+    fields.Within(0, LONGEST_SECONDS).Required(NAMED(eruptionStunSeconds, fireZoneSeconds));
+    fields.Within(0, 1).Required(NAMED(fireDamageShare));
     fields.Required(NAMED(previewSkillCardObjectTemplates, demonAllyTemplate));
     fields.Check(std::ssize(previewSkillCardObjectTemplates) > MaxStar(), "previewSkillCardObjectTemplates",
                  "one is needed for each star");
@@ -126,8 +129,11 @@ void OnAttackHitEffectDemonAura::Active() {
 
 void SkillCardGigantificationRay::Describe(Fields& fields) {
     SkillCard::Describe(fields);
-    fields.Required(NAMED(growths, healthBonuses, moveSpeeds, attackSpeeds, damageTaken, weaponDamages));
-    fields.Required(NAMED(immunitySeconds, splashRadius, splashShare, stunChance, stunSeconds));
+    fields.Above(-100).Required(NAMED(growths, healthBonuses, moveSpeeds, attackSpeeds, damageTaken, weaponDamages));
+    fields.Within(0, LONGEST_SECONDS).Required(NAMED(immunitySeconds, stunSeconds));
+    fields.Within(0, LAYOUT_REACH).Required(NAMED(splashRadius));
+    fields.Within(0, 1).Required(NAMED(splashShare));
+    fields.Within(0, 100).Required(NAMED(stunChance));
     fields.Required(NAMED(previewSkillCardObjectTemplate, rayVfxTemplate, stunVfxTemplate, star3HitVfxTemplate));
 }
 

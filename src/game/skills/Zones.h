@@ -11,7 +11,10 @@ class Character;
 /// For half a second, takes a share of its maximum health from each enemy that it reaches.
 class BlastZone : public GameComponent {
 public:
-    void Describe(Fields& fields) override { fields.Required(NAMED(healthShare, area)); }
+    void Describe(Fields& fields) override {
+        fields.Within(0, 1).Required(NAMED(healthShare));
+        fields.Required(NAMED(area));
+    }
     void Init();
 
 private:

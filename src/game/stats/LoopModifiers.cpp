@@ -6,7 +6,8 @@ namespace game {
 
 void LoopGrowthModifier::Describe(Fields& fields) {
     Modifier::Describe(fields);
-    fields.Required(NAMED(growth, perTimeline));
+    fields.Within(0, LARGEST_GROWTH).Required(NAMED(growth));
+    fields.Above(-1, LARGEST_GROWTH).Required(NAMED(perTimeline));
 }
 
 float LoopGrowthModifier::Value() const {
@@ -16,7 +17,7 @@ float LoopGrowthModifier::Value() const {
 
 void EnemyStatLoopTimelineModifier::Describe(Fields& fields) {
     Modifier::Describe(fields);
-    fields.Required(NAMED(percentPerTimeline, rampPerTimeline, largestRamp));
+    fields.Free().Required(NAMED(percentPerTimeline, rampPerTimeline, largestRamp));
 }
 
 float EnemyStatLoopTimelineModifier::Value() const {
@@ -26,7 +27,7 @@ float EnemyStatLoopTimelineModifier::Value() const {
 
 void RecurringEventEnemyStatModifier::Describe(Fields& fields) {
     Modifier::Describe(fields);
-    fields.Required(NAMED(percentPerTimeline));
+    fields.Free().Required(NAMED(percentPerTimeline));
 }
 
 float RecurringEventEnemyStatModifier::Value() const {

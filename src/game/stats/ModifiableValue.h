@@ -13,7 +13,7 @@ struct ModifiableValue {
 
     void Load(const Data& data) { data.IsMap() ? Fields::Bind(*this, data, nullptr) : Read(data, baseValue); }
     void Describe(Fields& fields) {
-        fields.Required(NAMED(baseValue));
+        fields.Free().Required(NAMED(baseValue)); // Bounded where the value is bound.
         fields.Optional(NAMED(modifiers));
     }
 

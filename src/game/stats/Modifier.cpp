@@ -4,7 +4,8 @@ namespace game {
 
 void Modifier::Describe(Fields& fields) {
     fields.Required(NAMED(modifierType));
-    fields.Optional("value", storedValue);
+    // A share of -100 % or less leaves nothing of the base, or turns it over.
+    (modifierType == ModifierType::Flat ? fields.Free() : fields.Above(-100)).Optional("value", storedValue);
 }
 
 void ModifierList::Load(const Data& data) {

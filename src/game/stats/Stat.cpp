@@ -14,7 +14,7 @@ void Stat::Load(const Data& data) {
 }
 
 void Stat::Describe(Fields& fields) {
-    fields.Required(NAMED(baseValue));
+    fields.Free().Required(NAMED(baseValue)); // Bounded where the stat is bound.
     fields.Optional(NAMED(modifiers));
 }
 

@@ -33,7 +33,7 @@ void SummonButton::OnSummon() {
 
 void SummonFreeButton::Describe(Fields& fields) {
     SummonButton::Describe(fields);
-    fields.Required(NAMED(summonItemId));
+    fields.IndexElsewhere().Required(NAMED(summonItemId));
 }
 
 void SummonWithGemButton::Describe(Fields& fields) {
@@ -66,7 +66,8 @@ void SummonWithGemButton::OnSummon() {
 
 void SummonWithAdsButton::Describe(Fields& fields) {
     SummonButton::Describe(fields);
-    fields.Required(NAMED(id, numberOfSummonText));
+    fields.Free().Required(NAMED(id));
+    fields.Required(NAMED(numberOfSummonText));
     fields.AtLeast(0).Required(NAMED(maxNumberOfSummon));
 }
 

@@ -33,10 +33,10 @@ class SummonFreeButton : public SummonButton {
 public:
     void Describe(Fields& fields) override;
 
+    Index summonItemId; ///< The place of the group that it draws from among each tier's; the card system checks it.
+
 private:
     void DrawCards(const ShowCard& show) const override { DrawFree(summonAmount, summonItemId, show); }
-
-    int summonItemId = 0; ///< The index of the group that it draws from.
 };
 
 /// Paid in gems, or in whichever currency its data names.

@@ -11,6 +11,8 @@
 
 namespace game {
 namespace {
+/// Bugs out at once: each is a fighter in the field.
+constexpr double LARGEST_BUGS = 100;
 
 bool Chance(int percent) {
     return Rng().Range(0, 100) < percent;
@@ -24,13 +26,16 @@ void SupportCard::Describe(Fields& fields) {
 
 void SupportCardBugCave::Describe(Fields& fields) {
     SupportCard::Describe(fields);
-    fields.Required(NAMED(bugTemplate, releasePercent, mostBugs));
+    fields.Required(NAMED(bugTemplate));
+    fields.Within(0, 100).Required(NAMED(releasePercent));
+    fields.Within(0, LARGEST_BUGS).Required(NAMED(mostBugs));
     fields.Check(mostBugs > 0, "mostBugs", "must be above 0");
 }
 
 void SupportCardCrystalMine::Describe(Fields& fields) {
     SupportCard::Describe(fields);
-    fields.Required(NAMED(dropPercent, mostGems));
+    fields.Within(0, 100).Required(NAMED(dropPercent));
+    fields.AtLeast(0).Required(NAMED(mostGems));
     fields.Check(mostGems > 0, "mostGems", "must be above 0");
 }
 
@@ -61,7 +66,9 @@ void SupportCardCrystalMine::Init(Unit& targetUnit, const UnitList&, const UnitL
 
 void SupportCardStatModifier::Describe(Fields& fields) {
     Modifier::Describe(fields);
-    fields.Required(NAMED(supportCard, modifierValue, percent));
+    fields.Required(NAMED(supportCard));
+    fields.Free().Required(NAMED(modifierValue));
+    fields.Within(0, 100).Required(NAMED(percent));
 }
 
 float SupportCardStatModifier::Value() const {

@@ -21,10 +21,13 @@ bool IsBoss(const Enemy& enemy) {
 } // namespace
 
 void SurvivalEventController::Describe(Fields& fields) {
-    fields.Required(NAMED(expResource, coinResource, foodProduction, mapTemplate, baseAllyTemplate, enemyTemplates));
+    fields.Required(NAMED(expResource, coinResource, mapTemplate, baseAllyTemplate));
+    fields.Within(0, LARGEST_FOOD).Required(NAMED(foodProduction));
+    fields.Required(NAMED(enemyTemplates));
     fields.Required(NAMED(enemyWaves));
     if (fields.IsBinding()) enemyWaves->CheckEnemies(enemyTemplates.size(), fields.Source().At("enemyTemplates"));
-    fields.Required(NAMED(expOfFirstLevel, expAddedPerLevel));
+    fields.Above(0).Required(NAMED(expOfFirstLevel));
+    fields.AtLeast(0).Required(NAMED(expAddedPerLevel));
     fields.Check(expOfFirstLevel > 0, "expOfFirstLevel", "must be above 0");
     fields.Check(expAddedPerLevel >= 0, "expAddedPerLevel", "must not be below 0");
     fields.Required(NAMED(upgradeOptionsFollowTypes, startingOptions));

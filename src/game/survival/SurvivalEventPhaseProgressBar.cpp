@@ -5,11 +5,13 @@
 namespace game {
 namespace {
 constexpr float STRIP_EASE_SECONDS = 1;
+/// Nodes of the strip in view at once: each is drawn.
+constexpr double LARGEST_VIEW = 1000;
 } // namespace
 
 void SurvivalEventPhaseNode::Describe(Fields& fields) {
     fields.Required(NAMED(normalWave, bossWave, backgroundImage, waveIdText, waveIdColor, completedWaveIdColor));
-    fields.Required(NAMED(currentScale));
+    fields.Above(0, LARGEST_FACTOR).Required(NAMED(currentScale));
 }
 
 void SurvivalEventPhaseNode::UpdateStatus(bool completed, bool current, bool boss) {
@@ -21,9 +23,9 @@ void SurvivalEventPhaseNode::UpdateStatus(bool completed, bool current, bool bos
 }
 
 void SurvivalEventPhaseProgressBar::Describe(Fields& fields) {
-    fields.Required(
-        NAMED(nodeAmountCanView, nodesDistance, barRectTransform, nodesTransform, progressSlider, nodeTemplate));
-    fields.Check(nodeAmountCanView >= 1, "nodeAmountCanView", "must be at least 1");
+    fields.Within(1, LARGEST_VIEW).Required(NAMED(nodeAmountCanView));
+    fields.Within(-LAYOUT_REACH, LAYOUT_REACH).Required(NAMED(nodesDistance));
+    fields.Required(NAMED(barRectTransform, nodesTransform, progressSlider, nodeTemplate));
 }
 
 void SurvivalEventPhaseProgressBar::Init() {

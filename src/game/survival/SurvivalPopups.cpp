@@ -4,6 +4,10 @@
 #include "game/survival/SurvivalRules.h"
 
 namespace game {
+namespace {
+/// Upgrades offered at once: each is a card on the screen.
+constexpr double LARGEST_OFFER = 20;
+} // namespace
 
 void SurvivalEventPopup::Describe(Fields& fields) {
     BigPopup::Describe(fields);
@@ -61,7 +65,8 @@ void SurvivalUpgradeOptionObject::UpdateUI() {
 
 void ChooseSurvivalUpgradeOptionsPopup::Describe(Fields& fields) {
     BigPopup::Describe(fields);
-    fields.Required(NAMED(upgradeOptionsAmount, optionObjectTemplate, optionObjectsTransform));
+    fields.Within(0, LARGEST_OFFER).Required(NAMED(upgradeOptionsAmount));
+    fields.Required(NAMED(optionObjectTemplate, optionObjectsTransform));
 }
 
 void ChooseSurvivalUpgradeOptionsPopup::Init() {

@@ -53,7 +53,7 @@ public:
 
 struct PreBattleUpgradeLevelInfor {
     void Describe(Fields& fields) {
-        fields.Required(NAMED(value));
+        fields.Free().Required(NAMED(value));
         fields.AtLeast(0).Required(NAMED(costToUpgrade));
     }
 

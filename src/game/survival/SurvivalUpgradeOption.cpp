@@ -10,7 +10,8 @@ namespace game {
 
 void SurvivalStatModifier::Describe(Fields& fields) {
     Modifier::Describe(fields);
-    fields.Required(NAMED(typeModifierString, effectIconSprite, statDescriptionLocalizedString, upgradeValues));
+    fields.Required(NAMED(typeModifierString, effectIconSprite, statDescriptionLocalizedString));
+    fields.Free().Required(NAMED(upgradeValues));
 }
 
 void SurvivalUpgradeOption::Upgrade() {

@@ -101,7 +101,10 @@ private:
 
 /// Once the player holds `maxOptionsAmount` of a group, only those are offered again.
 struct SurvivalUpgradeOptionsFollowType {
-    void Describe(Fields& fields) { fields.Required(NAMED(maxOptionsAmount, options)); }
+    void Describe(Fields& fields) {
+        fields.Above(0).Required(NAMED(maxOptionsAmount));
+        fields.Required(NAMED(options));
+    }
 
     int maxOptionsAmount = 0;
     std::vector<SurvivalUpgradeOption*> options;

@@ -6,7 +6,10 @@
 namespace game {
 
 struct StoryPicture {
-    void Describe(Fields& fields) { fields.Required(NAMED(animationLength, pictureAnimation)); }
+    void Describe(Fields& fields) {
+        fields.Within(0, LONGEST_SECONDS).Required(NAMED(animationLength));
+        fields.Required(NAMED(pictureAnimation));
+    }
 
     float animationLength = 0;     ///< Real seconds before the next one comes.
     Handle<Node> pictureAnimation; ///< It plays when it is activated.

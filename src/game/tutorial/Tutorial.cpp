@@ -5,9 +5,17 @@
 
 namespace game {
 
+void CheckCoversTheScreen(const Fields& fields, const Node& node) {
+    if (!fields.IsBinding() || (node.stretch.x > 0 && node.stretch.y > 0)) return;
+    const Data* stretch = node.Source() ? node.Source()->Find("stretch") : nullptr;
+    (stretch ? *stretch : fields.Source())
+        .Fail("must be above 0 on both axes, since the player taps anywhere to go on");
+}
+
 void Tutorial::Describe(Fields& fields) {
     fields.Required(NAMED(id, onShowTutorial));
     fields.Optional(NAMED(recurs));
+    CheckCoversTheScreen(fields, GetNode());
     fields.Action("NextStep", &Tutorial::NextStep);
     fields.Action("CompleteTutorial", &Tutorial::CompleteTutorial);
 }

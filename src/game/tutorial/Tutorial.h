@@ -6,6 +6,9 @@
 
 namespace game {
 
+/// A lesson or a dialog waits for a tap anywhere, so its node takes a share of the whole screen.
+void CheckCoversTheScreen(const Fields& fields, const Node& node);
+
 class Tutorial : public GameComponent {
 public:
     void Describe(Fields& fields) override;

@@ -24,7 +24,8 @@ void TutorialController::Describe(Fields& fields) {
     fields.Required(NAMED(summonSkillCardTutorial, checkSkillCardInforTutorial, equipSkillCardTutorial,
                           upgradeMasteryNodeTutorial));
     fields.Required(NAMED(evolveTutorial, goBackTutorial));
-    fields.Required(NAMED(tutorials, unlockNewFeaturePanelGroupTransform, unlockNewFeaturePanelTemplate));
+    fields.Unique().Required(NAMED(tutorials));
+    fields.Required(NAMED(unlockNewFeaturePanelGroupTransform, unlockNewFeaturePanelTemplate));
 }
 
 void TutorialController::Boot() {

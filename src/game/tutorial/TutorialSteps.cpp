@@ -1,6 +1,7 @@
 #include "game/tutorial/TutorialSteps.h"
 
 #include "engine/animation/Skeleton.h"
+#include "game/tutorial/Tutorial.h"
 
 namespace game {
 namespace {
@@ -31,6 +32,7 @@ bool IsWithin(const Node* node, const Button* button) {
 void DialogTutorial::Describe(Fields& fields) {
     fields.Required(
         NAMED(dialogLocalizedString, dialogObject, tapObject, characterAnimation, dialogContentText, completeEvent));
+    CheckCoversTheScreen(fields, GetNode());
 }
 
 void DialogTutorial::ShowDialog() {

@@ -33,7 +33,8 @@ void ButtonPress::SetScale(float scale) {
 
 void ButtonLongPress::Describe(Fields& fields) {
     ButtonPress::Describe(fields);
-    fields.Required(NAMED(holdDuration, eventLoopTimer, onLongPress));
+    fields.Above(0, LONGEST_SECONDS).Required(NAMED(holdDuration, eventLoopTimer));
+    fields.Required(NAMED(onLongPress));
 }
 
 void ButtonLongPress::OnPointerDown() {

@@ -6,7 +6,8 @@ constexpr float SECONDS_BETWEEN_OBJECTS = 0.04f;
 }
 
 void LoopImage::Describe(Fields& fields) {
-    fields.Required(NAMED(image, speed));
+    fields.Required(NAMED(image));
+    fields.Free().Required(NAMED(speed));
     fields.Optional(NAMED(moveX, moveY));
 }
 

@@ -5,6 +5,7 @@
 #include "game/cards/SkillCardsState.h"
 #include "game/cards/StatCardsState.h"
 #include "game/core/AudioController.h"
+#include "game/core/DataController.h"
 #include "game/dungeons/DungeonState.h"
 #include "game/evolution/EvolutionState.h"
 #include "game/mastery/MasteryState.h"
@@ -19,11 +20,14 @@ constexpr float SWITCH_SECONDS = 0.15f;
 } // namespace
 
 void MainNavigationButton::TabLook::Describe(Fields& fields) {
-    fields.Required(NAMED(iconY, iconScale, extraWidth));
+    fields.Within(-LAYOUT_REACH, LAYOUT_REACH).Required(NAMED(iconY));
+    fields.Above(0, LARGEST_FACTOR).Required(NAMED(iconScale));
+    fields.Within(0, LAYOUT_REACH).Required(NAMED(extraWidth));
 }
 
 void MainNavigationButton::Describe(Fields& fields) {
-    fields.Required(NAMED(id, layoutElement, background, iconImage, lockImage, label, onSprite, panel));
+    fields.IndexElsewhere().Required(NAMED(id));
+    fields.Required(NAMED(layoutElement, background, iconImage, lockImage, label, onSprite, panel));
     fields.Required(NAMED(selectedLook, unselectedLook));
     fields.Optional(NAMED(offSprite));
     fields.Action("OnClick", &MainNavigationButton::OnClick);
@@ -51,7 +55,17 @@ void MainNavigationButton::ShowSelected(bool selected, bool animated) {
 
 void GameStateController::Describe(Fields& fields) {
     fields.Required(NAMED(skillCardsState, statCardsState, shopState));
-    fields.Required(NAMED(currentMainGamePanelId, mainNavigationButtons, navigationButtonClickSound));
+    fields.Unique().Required(NAMED(mainNavigationButtons));
+    fields.Into(NAMED(mainNavigationButtons)).Required(NAMED(currentMainGamePanelId));
+    if (fields.IsBinding()) {
+        const Data& tabs = fields.Source().At("mainNavigationButtons");
+        for (const MainNavigationButton* tab : mainNavigationButtons)
+            tab->id.CheckIn(mainNavigationButtons.size(), "mainNavigationButtons", tabs);
+        if (const DataController* data = DATA.Find())
+            for (const UnlockCondition* condition : data->unlockConditionsShowPanel)
+                condition->stateId.CheckIn(mainNavigationButtons.size(), "mainNavigationButtons", tabs);
+    }
+    fields.Required(NAMED(navigationButtonClickSound));
     fields.Required(NAMED(battleState, dungeonState, evolutionState, masteryState));
     fields.Action("OnClickNavigationButton", &GameStateController::OnClickNavigationButton);
 }

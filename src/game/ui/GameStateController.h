@@ -20,7 +20,7 @@ public:
     /// Takes the look of the selected tab or of another, at once or animated.
     void ShowSelected(bool selected, bool animated);
 
-    int id = 0;
+    Index id; ///< Its place among the controller's tabs.
     Handle<Image> iconImage;
     Handle<Image> lockImage;
     Handle<MainGamePanel> panel;
@@ -50,7 +50,7 @@ public:
     /// Redraws the bar and shows the current tab's first page.
     void OnUpdateNavigationBar();
 
-    int currentMainGamePanelId = 0;
+    Index currentMainGamePanelId;
     Handle<State> currentState;
     std::vector<Handle<MainNavigationButton>> mainNavigationButtons;
     Handle<class SkillCardsState> skillCardsState;

@@ -11,7 +11,8 @@ constexpr float SLIDE_SECONDS = 0.2f;
 } // namespace
 
 void NavigationButton::Describe(Fields& fields) {
-    fields.Required(NAMED(id, nameLocalizedString, stateNameText, lockImage, unlockedColor, lockedColor));
+    fields.IndexElsewhere().Required(NAMED(id));
+    fields.Required(NAMED(nameLocalizedString, stateNameText, lockImage, unlockedColor, lockedColor));
     fields.Action("OnClick", &NavigationButton::OnClick);
 }
 
@@ -28,8 +29,12 @@ void MainGamePanel::Describe(Fields& fields) {
     fields.Required(NAMED(states));
     fields.Check(!states.empty(), "states", "at least one is needed");
     if (states.size() < 2) return;
-    fields.Required(NAMED(navigationButtons, currentStateImage, currentStateText, navigationButtonClickSound));
+    fields.Unique().Required(NAMED(navigationButtons));
+    fields.Required(NAMED(currentStateImage, currentStateText, navigationButtonClickSound));
     fields.Check(navigationButtons.size() == states.size(), "navigationButtons", "one is needed for each page");
+    if (fields.IsBinding())
+        for (const NavigationButton* button : navigationButtons)
+            button->id.CheckIn(states.size(), "states", fields.Source().At("states"));
 }
 
 void MainGamePanel::OnUpdateNavigationBar() {

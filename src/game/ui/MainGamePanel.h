@@ -14,7 +14,7 @@ public:
     /// Colours the label as a page that is open or locked, and shows the lock.
     void ShowUnlocked(bool unlocked);
 
-    int id = 0;
+    Index id; ///< The place of its page among the panel's.
     Term nameLocalizedString;
     Handle<Text> stateNameText;
     Handle<Image> lockImage;

@@ -33,7 +33,8 @@ void PopupController::Describe(Fields& fields) {
     fields.Required(NAMED(winPopup, losePopup, pauseBattlePopup, battleChestInforPopup, ageInformationPopup));
     fields.Required(NAMED(dungeonInforPopup, skipDungeonPopup, dungeonWinPopup, dungeonLosePopup, pauseDungeonPopup));
     fields.Required(NAMED(flyingRewardPopup));
-    fields.Required(NAMED(cheatPopup, mailBoxPopup, giftCodePopup, dailyRewardPopups));
+    fields.Required(NAMED(cheatPopup, mailBoxPopup, giftCodePopup));
+    fields.Unique().Required(NAMED(dailyRewardPopups));
     fields.Required(NAMED(adNotReadyYetPopup));
     fields.Required(NAMED(signInPopup, signInPromptPopup, saveDataPromptPopup));
     fields.Required(NAMED(restoreSaveDataPopup, noDataSavedPopup, signOutPopup));

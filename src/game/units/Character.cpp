@@ -14,9 +14,14 @@ constexpr std::array SPEED_EVENTS{"OnChangeSpeedScale", "OnCounterTimeX2SpeedSta
 
 void Character::Describe(Fields& fields) {
     Unit::Describe(fields);
-    fields.Required(NAMED(icon, id, moveSpeed, skeletonAnimation, weapons, isSelectedTemplate));
-    fields.Optional(NAMED(criticalRate, criticalDamage, dodgeRate, lifeSteal, attackBase, attackType, width));
-    fields.Optional(NAMED(figureSpread));
+    fields.Required(NAMED(icon, skeletonAnimation, weapons, isSelectedTemplate));
+    fields.Free().Required(NAMED(id));
+    fields.Within(0, LAYOUT_REACH).Required(NAMED(moveSpeed));
+    fields.Within(0, 100).Optional(NAMED(criticalRate, dodgeRate, lifeSteal));
+    fields.AtLeast(0).Optional(NAMED(criticalDamage));
+    fields.Within(0, LAYOUT_REACH).Optional(NAMED(width));
+    fields.Optional(NAMED(attackBase, attackType));
+    fields.Within(0, LAYOUT_REACH).Optional(NAMED(figureSpread));
     fields.Optional(NAMED(skills, bloodVfxTemplate, dieVfxTemplate));
     if (!fields.IsBinding()) return;
     fields.Check(!weapons.empty(), "weapons", "needs at least one");

@@ -77,7 +77,9 @@ public:
     void DespawnSelectedObject();
 
     Sprite icon;
-    int id = 0;
+    int id = 0; ///< The role: 0 melee, 1 ranged, 2 heavy.
+    /// Many fighters share a role, so a list of them is no list of ids.
+    static constexpr bool SHARED_ID = true;
     Stat moveSpeed;
     Stat criticalRate;   ///< Percent of hits.
     Stat criticalDamage; ///< Percent of the plain damage.

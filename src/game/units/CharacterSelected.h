@@ -10,7 +10,8 @@ class Character;
 class CharacterSelected : public GameComponent {
 public:
     void Describe(Fields& fields) override {
-        fields.Required(NAMED(belowIconDefaultSize, aboveHealthBar, belowIcon, aboveIcon));
+        fields.Within(-LAYOUT_REACH, LAYOUT_REACH).Required(NAMED(belowIconDefaultSize, aboveHealthBar));
+        fields.Required(NAMED(belowIcon, aboveIcon));
     }
 
     /// Called on the template.

@@ -32,7 +32,8 @@ void HealthBar::Slide(Bar& bar, float endValue, float duration, Callback onCompl
 
 void NormalHealthBar::Describe(Fields& fields) {
     HealthBar::Describe(fields);
-    fields.Required("maxWidth, barBelowSpriteRenderer, barAboveSpriteRenderer", maxWidth, below.image, above.image);
+    fields.Within(0, LAYOUT_REACH).Required("maxWidth", maxWidth);
+    fields.Required("barBelowSpriteRenderer, barAboveSpriteRenderer", below.image, above.image);
 }
 
 void NormalHealthBar::Draw(Painter& painter) {

@@ -17,10 +17,13 @@ constexpr float FLASH_SECONDS = 0.1f; ///< Each way.
 } // namespace
 
 void Unit::Describe(Fields& fields) {
-    fields.Required(NAMED(size, healthBar, center, attackTo, bottom, points));
+    fields.Above(0, LARGEST_FACTOR).Required(NAMED(size));
+    fields.Required(NAMED(healthBar, center, attackTo, bottom));
+    fields.Unique().Required(NAMED(points));
     fields.Within(0, LARGEST_HEALTH).Required(NAMED(health));
     fields.Above(0).Optional(NAMED(scale));
-    fields.Optional(NAMED(damageAdjustment, isTargetableUnit));
+    fields.Above(-100).Optional(NAMED(damageAdjustment));
+    fields.Optional(NAMED(isTargetableUnit));
     if (fields.IsBinding()) fields.Check(center->triggerReference, "center", "needs a UnitTriggerReference");
 }
 

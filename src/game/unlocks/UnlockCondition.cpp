@@ -8,7 +8,8 @@ namespace game {
 
 void UnlockCondition::Describe(Fields& fields) {
     fields.Required(NAMED(id));
-    fields.Optional(NAMED(stateId, iconSptite, descriptionLocalizedString, unlocked));
+    fields.IndexElsewhere().Optional(NAMED(stateId));
+    fields.Optional(NAMED(iconSptite, descriptionLocalizedString, unlocked));
 }
 
 void UnlockCondition::ShowNotification() const {
@@ -23,7 +24,7 @@ void FixedTextUnlockCondition::Describe(Fields& fields) {
 
 void PlayProgressUnlockCondition::Describe(Fields& fields) {
     UnlockCondition::Describe(fields);
-    fields.Optional(NAMED(timelineId, ageId, battlePlayCount));
+    fields.AtLeast(0).Optional(NAMED(timelineId, ageId, battlePlayCount));
     fields.Required(NAMED(timelineAndAgeNotificationLocalizedString, battlePlayCountNotificationLocalizedString,
                           generalNotificationLocalizedString));
 }

@@ -19,7 +19,7 @@ public:
     void SetUnlockPanelShowed(bool showed) const { PanelShowedFlag().Set(showed); }
 
     std::string id;
-    int stateId = 0; ///< The main tab to which the new-feature panel flies the icon.
+    Index stateId; ///< The main tab to which the new-feature panel flies the icon.
     Sprite iconSptite;
     Term descriptionLocalizedString;
 

@@ -38,7 +38,7 @@ std::string PreBattleUpgrade::ValueString() const {
 void PreBattleUpgradeBaseHealth::Describe(Fields& fields) {
     PreBattleUpgrade::Describe(fields);
     fields.AtLeast(0).Required(NAMED(costToUpgrade, costGrowth, costGrowthPerAge));
-    fields.Required(NAMED(firstValue, valueGrowthPerAge, valueGrowth));
+    fields.AtLeast(0).Required(NAMED(firstValue, valueGrowthPerAge, valueGrowth));
 }
 
 /// It grows by 1 a level until the exponential form overtakes that.
@@ -62,7 +62,7 @@ void PreBattleUpgradeBaseHealth::OnUpgrade() {
 void PreBattleUpgradeFoodProduction::Describe(Fields& fields) {
     PreBattleUpgrade::Describe(fields);
     fields.AtLeast(0).Required(NAMED(costToUpgrade, costGrowth));
-    fields.Required(NAMED(firstValue, valuePerLevel));
+    fields.AtLeast(0).Required(NAMED(firstValue, valuePerLevel));
 }
 
 float PreBattleUpgradeFoodProduction::Value() const {

@@ -11,7 +11,8 @@ constexpr float EFFECT_DELAY = 0.0001f;
 } // namespace
 
 void MagicStaffEffectApplier::Describe(Fields& fields) {
-    fields.Required(NAMED(targetUnitPointId, destroyDelayTime));
+    fields.Required(NAMED(targetUnitPointId));
+    fields.Within(0, LONGEST_SECONDS).Required(NAMED(destroyDelayTime));
     impact.Describe(fields);
 }
 

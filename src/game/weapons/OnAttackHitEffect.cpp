@@ -34,7 +34,7 @@ void OnAttackHitEffect::Unbind() {
 }
 
 void OnAttackHitSplash::Describe(Fields& fields) {
-    fields.Required(NAMED(damagePercent));
+    fields.AtLeast(0).Required(NAMED(damagePercent));
     fields.Optional(NAMED(hitVfxTemplate));
 }
 

@@ -33,8 +33,10 @@ void Projectile::Arrived() {
 
 void NormalProjectile::Describe(Fields& fields) {
     Projectile::Describe(fields);
-    fields.Required(NAMED(speed, rotationObject));
-    fields.Optional(NAMED(launchHeight, distanceFromCenterToTip, trailRenderers));
+    fields.Above(0, LAYOUT_REACH).Required(NAMED(speed));
+    fields.Required(NAMED(rotationObject));
+    fields.Within(-LAYOUT_REACH, LAYOUT_REACH).Optional(NAMED(launchHeight, distanceFromCenterToTip));
+    fields.Optional(NAMED(trailRenderers));
     fields.Check(speed > 0, "speed", "must be above 0");
 }
 

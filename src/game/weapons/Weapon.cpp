@@ -11,8 +11,11 @@ bool RollPercent(const Stat& chance) {
 }
 
 void Weapon::Describe(Fields& fields) {
-    fields.Required(NAMED(damage, attackRange, attackAnimationName, attackPoints));
-    fields.Optional(NAMED(attackSpeed));
+    fields.AtLeast(0).Required(NAMED(damage));
+    fields.Within(0, LAYOUT_REACH).Required(NAMED(attackRange));
+    fields.Required(NAMED(attackAnimationName));
+    fields.Required(NAMED(attackPoints));
+    fields.Above(0, LARGEST_FACTOR).Optional(NAMED(attackSpeed));
 }
 
 void Weapon::Init(Character& wielder) {

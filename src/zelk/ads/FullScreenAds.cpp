@@ -11,7 +11,7 @@ namespace zelk {
 
 void FullScreenAds::Describe(engine::Fields& fields) {
     fields.Required(NAMED(adsImage, closeBtn, countDownText, countDownCircle));
-    fields.Optional(NAMED(waitTime));
+    fields.Within(0, engine::LONGEST_SECONDS).Optional(NAMED(waitTime));
     fields.Action("OnClickAds", &FullScreenAds::OnClickAds);
     fields.Action("OnClickClose", &FullScreenAds::OnClickClose);
 }
@@ -70,7 +70,7 @@ ZelkVideoAds& ZelkVideoAds::Spawn(const ZelkVideoAds& prototype, ZelkAdsData dat
 void ZelkVideoAds::Describe(engine::Fields& fields) {
     FullScreenAds::Describe(fields);
     fields.Required(NAMED(installBtn));
-    fields.Optional(NAMED(width, height));
+    fields.Within(0, engine::LAYOUT_REACH).Optional(NAMED(width, height));
 }
 
 void ZelkVideoAds::Init(ZelkAdsData data, AdCallback onReward, AdCallback onAdClosed) {

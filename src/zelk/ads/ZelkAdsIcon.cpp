@@ -9,7 +9,7 @@ namespace zelk {
 
 void ZelkAdsIcon::Describe(engine::Fields& fields) {
     fields.Required(NAMED(adsImage, iconBackground));
-    fields.Optional(NAMED(delay));
+    fields.Within(0, engine::LONGEST_SECONDS).Optional(NAMED(delay));
     fields.Action("OnClickAds", &ZelkAdsIcon::OnClickAds);
 }
 

@@ -153,6 +153,47 @@ TEST_F(StartUpTest, BrokenDataStopsTheStartAndNamesItsFile) {
                     "characterId: 99, numberSpawn: 2");
          },
          {"assets/survival_waves.yaml:7: characterId", "99", "templates/survival/controller.yaml"}},
+        {"an unlock's tab beyond the tabs",
+         [&](const fs::path& data, const fs::path&) {
+             change(data / "assets/unlocks.yaml", "stateId: 3", "stateId: 5");
+         },
+         {"assets/unlocks.yaml:24: stateId: must be a place among the 5 of mainNavigationButtons (0 to 4) at "
+          "scenes/Game.yaml:20, not 5"}},
+        {"the first tab beyond the tabs",
+         [&](const fs::path& data, const fs::path&) {
+             change(data / "scenes/Game.yaml", "currentMainGamePanelId: 2", "currentMainGamePanelId: 5");
+         },
+         {"scenes/Game.yaml:19: currentMainGamePanelId: must be a place among the 5", "not 5"}},
+        {"the first tab before the tabs",
+         [&](const fs::path& data, const fs::path&) {
+             change(data / "scenes/Game.yaml", "currentMainGamePanelId: 2", "currentMainGamePanelId: -1");
+         },
+         {"scenes/Game.yaml:19: currentMainGamePanelId: must be a place among the 5", "not -1"}},
+        {"two tabs",
+         [&](const fs::path& data, const fs::path&) {
+             change(data / "scenes/Game.yaml", "[DungeonTab, EvolutionTab, BattleTab, CardsTab, ShopTab]",
+                    "[DungeonTab, EvolutionTab]");
+         },
+         {"scenes/Game.yaml:19: currentMainGamePanelId: must be a place among the 2 of mainNavigationButtons"}},
+        {"no tabs",
+         [&](const fs::path& data, const fs::path&) {
+             change(data / "scenes/Game.yaml", "[DungeonTab, EvolutionTab, BattleTab, CardsTab, ShopTab]", "[]");
+         },
+         {"scenes/Game.yaml:19: currentMainGamePanelId: mainNavigationButtons has no places"}},
+        {"a free summon's group beyond the groups",
+         [&](const fs::path& data, const fs::path&) {
+             change(data / "templates/tutorial/controller.yaml", "group: 1, amount: 4", "group: 2, amount: 4");
+         },
+         {"templates/tutorial/controller.yaml:67: group: must be a place among the 2 of cardsFollowTiers"}},
+        // A list keyed by ids takes each id once.
+        {"two chests of one id",
+         [&](const fs::path& data, const fs::path&) { change(data / "assets/ages_0.yaml", "id: 0_0_1", "id: 0_0_0"); },
+         {"assets/ages_0.yaml:11: id: 0_0_0 is taken already, at assets/ages_0.yaml:10"}},
+        {"a card given another's id",
+         [&](const fs::path& data, const fs::path&) {
+             change(data / "assets/stat_cards.yaml", "id: Bronze_Helm", "id: Club");
+         },
+         {"assets/stat_cards.yaml:38: id: Club is taken already, at assets/stat_cards.yaml:30"}},
         {"an animation that code plays on a character that stands",
          [&](const fs::path& data, const fs::path&) {
              const fs::path file = data / "rigs/tentacle.yaml";
@@ -180,13 +221,39 @@ TEST_F(StartUpTest, BrokenDataStopsTheStartAndNamesItsFile) {
          [&](const fs::path& data, const fs::path&) {
              change(data / "templates/ui/popup.yaml", "    size: $panelSize\n", "    size: $panelSize\n    scale: 0\n");
          },
-         {"templates/ui/popup.yaml:", "scale: must be above 0, not 0"}},
+         {"templates/ui/popup.yaml:", "scale: must be above 0 and at most 100, not 0"}},
         {"health beyond all reason",
          [&](const fs::path& data, const fs::path&) {
              change(data / "assets/ages_0.yaml", "sprite: bases/stone, health: 50",
                     "sprite: bases/stone, health: 3e38");
          },
          {"assets/ages_0.yaml:14", "must be at least 0 and at most 1e+09, not 3e+38"}},
+        {"a power that takes all health and damage away",
+         [&](const fs::path& data, const fs::path&) {
+             change(data / "assets/age_steps.yaml", "modifierType: PercentMult, value: 0}",
+                    "modifierType: PercentMult, value: -100}");
+         },
+         {"assets/age_steps.yaml:4: value: must be above -100, not -100"}},
+        {"a dialog of the guide that covers nothing",
+         [&](const fs::path& data, const fs::path&) {
+             change(data / "templates/tutorial/dialog.yaml", "\nstretch: 1\n", "\nstretch: 0\n");
+         },
+         {"templates/tutorial/dialog.yaml:4: stretch: must be above 0 on both axes"}},
+        {"a lesson that covers nothing",
+         [&](const fs::path& data, const fs::path&) {
+             change(data / "templates/tutorial/lesson.yaml", "\nstretch: 1\n", "\nstretch: 0\n");
+         },
+         {"templates/tutorial/lesson.yaml:3: stretch: must be above 0 on both axes"}},
+        {"a lane of no width, where no fighter walks",
+         [&](const fs::path& data, const fs::path&) {
+             change(data / "templates/battle/map.yaml", "box: [9, 2.2]", "box: [0, 2.2]");
+         },
+         {"templates/battle/map.yaml:8: box: must be above 0 and at most 10000, not 0"}},
+        {"a button far off the screen",
+         [&](const fs::path& data, const fs::path&) {
+             change(data / "templates/ui/popup.yaml", "at: [-34, -20]", "at: [1e30, -20]");
+         },
+         {"templates/ui/popup.yaml:35: at: must be at least -10000 and at most 10000, not 1e+30"}},
         {"a negative daily amount",
          [&](const fs::path& data, const fs::path&) {
              change(data / "templates/shop/page.yaml", "dailyFreeClaims: 1", "dailyFreeClaims: -1");
@@ -352,12 +419,12 @@ TEST_F(StartUpTest, BrokenDataStopsTheStartAndNamesItsFile) {
          [](const fs::path&, const fs::path& profile) {
              Write(profile / "settings.yaml", "backend:\n  answerTimeout: 0\n");
          },
-         {"the profile's settings.yaml:2: answerTimeout", "1 to 3600 seconds"}},
+         {"the profile's settings.yaml:2: answerTimeout: must be at least 1 and at most 3600, not 0"}},
         {"a timeout below 0",
          [](const fs::path&, const fs::path& profile) {
              Write(profile / "settings.yaml", "backend: {answerTimeout: -30}\n");
          },
-         {"the profile's settings.yaml:1: answerTimeout", "1 to 3600 seconds"}},
+         {"the profile's settings.yaml:1: answerTimeout: must be at least 1 and at most 3600, not -30"}},
         {"the SDK's request timeout of 0",
          [](const fs::path&, const fs::path& profile) {
              Write(profile / "settings.yaml", "ZelkSettings: {requestTimeOut: 0}\n");
@@ -367,7 +434,7 @@ TEST_F(StartUpTest, BrokenDataStopsTheStartAndNamesItsFile) {
          [](const fs::path&, const fs::path& profile) {
              Write(profile / "settings.yaml", "standIns: {latency: -1}\n");
          },
-         {"the profile's settings.yaml:1: latency", "0 to 604800 seconds"}},
+         {"the profile's settings.yaml:1: latency: must be at least 0 and at most 604800, not -1"}},
         {"an answer in the shipped settings that is none of ok, fail and cancel",
          [](const fs::path& data, const fs::path&) {
              const fs::path file = data / "settings.yaml";

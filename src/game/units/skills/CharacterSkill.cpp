@@ -5,7 +5,8 @@
 namespace game {
 
 void CharacterSkill::Describe(Fields& fields) {
-    fields.Optional(NAMED(delayDuration, animationName, animationEventName));
+    fields.Within(0, LONGEST_SECONDS).Optional(NAMED(delayDuration));
+    fields.Optional(NAMED(animationName, animationEventName));
 }
 
 void CharacterSkill::Init(Character& owner) {
@@ -36,7 +37,7 @@ void CharacterSkill::UseSkillEvent(const TrackEntry& trackEntry, const std::stri
 
 void PeriodicTriggerCharacterSkill::Describe(Fields& fields) {
     CharacterSkill::Describe(fields);
-    fields.Required(NAMED(cooldownTime));
+    fields.Within(0, LONGEST_SECONDS).Required(NAMED(cooldownTime));
 }
 
 void PeriodicTriggerCharacterSkill::Init(Character& owner) {
@@ -71,7 +72,7 @@ Routine PeriodicTriggerCharacterSkill::CountDownTime() {
 
 void UseManaCharacterSkill::Describe(Fields& fields) {
     CharacterSkill::Describe(fields);
-    fields.Required(NAMED(mana, manaPerAttack));
+    fields.AtLeast(0).Required(NAMED(mana, manaPerAttack));
 }
 
 void UseManaCharacterSkill::Init(Character& owner) {

@@ -12,7 +12,10 @@ constexpr const char* EFFECT_ID = "Character_Skill_Devastating_Roar";
 
 void CharacterSkillDevastatingRoar::Describe(Fields& fields) {
     PeriodicTriggerCharacterSkill::Describe(fields);
-    fields.Required(NAMED(damagePercent, stunDuration, spurPercent, spurDuration, zoneCollider));
+    fields.AtLeast(0).Required(NAMED(damagePercent));
+    fields.Above(-100).Required(NAMED(spurPercent));
+    fields.Within(0, LONGEST_SECONDS).Required(NAMED(stunDuration, spurDuration));
+    fields.Required(NAMED(zoneCollider));
     fields.Optional(NAMED(useSkillVfxTemplate, stunVfxTemplate, useSkillSfx));
 }
 
