@@ -25,7 +25,10 @@ void Timeline::Describe(Fields& fields) {
     fields.Required(NAMED(timelineName));
     fields.Unique().Required(NAMED(ages));
     fields.Check(!ages.empty(), "ages", "at least one is needed");
-    for (int i = 0; i <= LastAge(); ++i) fields.Check(ages[i]->id == i, "ages", "an age's id must be its index");
+    for (int place = 0; place <= LastAge() && fields.IsBinding(); ++place)
+        if (ages[place]->id != place)
+            ages[place]->Source().At("id").Fail(fmt::format(
+                "an age's id is its place among its timeline's ages, here {}, not {}", place, ages[place]->id));
     enemyWave.ages.resize(ages.size());
 }
 

@@ -194,6 +194,11 @@ TEST_F(StartUpTest, BrokenDataStopsTheStartAndNamesItsFile) {
              change(data / "assets/stat_cards.yaml", "id: Bronze_Helm", "id: Club");
          },
          {"assets/stat_cards.yaml:38: id: Club is taken already, at assets/stat_cards.yaml:30"}},
+        {"an age whose id is not its place, blamed on the age and not on its timeline",
+         [&](const fs::path& data, const fs::path&) {
+             change(data / "assets/ages_0.yaml", "timelineId: 0\n  id: 1\n", "timelineId: 0\n  id: 9\n");
+         },
+         {"assets/ages_0.yaml:30: id: an age's id is its place among its timeline's ages, here 1, not 9"}},
         {"an animation that code plays on a character that stands",
          [&](const fs::path& data, const fs::path&) {
              const fs::path file = data / "rigs/tentacle.yaml";
