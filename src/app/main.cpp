@@ -20,7 +20,8 @@ int main(int argc, char** argv) try {
     auto window = std::make_unique<desktop::Window>(TITLE);
     auto audio = std::make_unique<desktop::SdlAudio>();
     desktop::SystemClock clock;
-    app::Eonfront game(options, {.display = window.get(), .input = window.get(), .audio = audio.get(), .clock = &clock});
+    app::Eonfront game(options,
+                       {.display = window.get(), .input = window.get(), .audio = audio.get(), .clock = &clock});
     game.Start();
     game.Engine().Run();
     // The sound and the window close before the store, so that its last look at the save comes just before the exit.

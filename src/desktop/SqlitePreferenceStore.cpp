@@ -76,7 +76,8 @@ WriteFailure FailureOf(const SQLite::Exception& error, int systemError = 0) {
     const int code = error.getErrorCode() & 0xff;
     // Below the database, a write refused for want of room or for a folder that has gone comes as an I/O error.
     const auto was = [&](std::initializer_list<int> reasons) {
-        return (code == SQLITE_IOERR || code == SQLITE_CANTOPEN) && std::ranges::find(reasons, systemError) != reasons.end();
+        return (code == SQLITE_IOERR || code == SQLITE_CANTOPEN) &&
+               std::ranges::find(reasons, systemError) != reasons.end();
     };
     if (code == SQLITE_FULL || was({ENOSPC, EDQUOT, EFBIG})) return FailureOfSystem(ENOSPC);
     if (was({ENOENT})) return FailureOfSystem(ENOENT);
@@ -204,7 +205,7 @@ std::optional<std::string> BytesOf(const std::filesystem::path& path) {
     const int descriptor = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (descriptor < 0) return std::nullopt;
     std::optional<std::string> bytes;
-    if (struct stat status {}; fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
+    if (struct stat status{}; fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
         bytes.emplace();
         for (char block[1 << 14];;) {
             const ssize_t read = ::read(descriptor, block, sizeof block);
@@ -348,7 +349,7 @@ SqlitePreferenceStore::~SqlitePreferenceStore() {
 void SqlitePreferenceStore::Close() {
     // The file open is held until the last look, so that no file made meanwhile can take its number.
     Made open(::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC), {});
-    if (struct stat status {}; open.descriptor >= 0 && fstat(open.descriptor, &status) == 0)
+    if (struct stat status{}; open.descriptor >= 0 && fstat(open.descriptor, &status) == 0)
         open.identity = {status.st_dev, status.st_ino};
     // SQLite folds the log in and removes it only as the last connection to the file goes, and removes it by its
     // name: so only while the log at the path is its own.
@@ -562,8 +563,8 @@ SqlitePreferenceStore::Made SqlitePreferenceStore::MakeReplacement(const platfor
     for (const auto& path : {replacement, WithSuffix(replacement, "-journal")})
         if (unlink(path.c_str()) != 0 && errno != ENOENT) throw fail(errno);
     // A new file of its own, never one that a link or a racer has put at the name.
-    const int descriptor =
-        open(replacement.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH);
+    const int descriptor = open(replacement.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                                S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH);
     if (descriptor < 0) throw fail(errno);
     struct stat status {};
     fstat(descriptor, &status);

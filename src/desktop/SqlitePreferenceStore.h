@@ -76,8 +76,8 @@ private:
     /// At start: keeps aside a log that was begun on another file (or that the file does not read whole with, where it
     /// is `damaged`) where the file is whole alone, and says whether it did.
     bool KeepAsideStrayLog(bool damaged);
-    /// The first write of this run and of each file: checks that every kind of value is taken, and puts this run's mark,
-    /// the fingerprint `base` of the file that the log is begun on and `notices` in the save.
+    /// The first write of this run and of each file: checks that every kind of value is taken, and puts this run's
+    /// mark, the fingerprint `base` of the file that the log is begun on and `notices` in the save.
     void Claim(const std::string& base, const platform::PreferenceChanges& notices = {});
     void SetAside(const std::string& damage);
     /// A file that a game killed while it made one has left is put in place when finished, or else dropped.

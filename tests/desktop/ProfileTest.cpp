@@ -256,8 +256,8 @@ TEST_F(Profile, ASaveWithASecondNameIsThisProfilesAlone) {
         SqlitePreferenceStore store(profile);
         ADD_FAILURE() << "Opened a second name of another profile's save";
     } catch (const std::runtime_error& error) {
-        EXPECT_THAT(error.what(), testing::StartsWith("The game cannot be saved in " +
-                                                      (profile / "prefs.db").string() + ": it has 2 names"));
+        EXPECT_THAT(error.what(), testing::StartsWith("The game cannot be saved in " + (profile / "prefs.db").string() +
+                                                      ": it has 2 names"));
     }
     EXPECT_EQ(Contents(other / "prefs.db"), othersSave);
     std::filesystem::remove(profile / "prefs.db");
@@ -321,7 +321,8 @@ TEST_F(Profile, AProfileThatCannotBeUsedIsRefusedWithItsCause) {
         std::filesystem::path folder;
         std::string words;
     } cases[] = {
-        {"under a folder that takes none", "/proc/eonfront", "/proc/eonfront cannot be made: /proc takes no new folders"},
+        {"under a folder that takes none", "/proc/eonfront",
+         "/proc/eonfront cannot be made: /proc takes no new folders"},
         {"with a path too long to save in", deep, "its path is longer than the"},
     };
     for (const auto& c : cases) {
