@@ -348,16 +348,18 @@ SqlitePreferenceStore::~SqlitePreferenceStore() {
 
 void SqlitePreferenceStore::Close() {
     // The file open is held until the last look, so that no file made meanwhile can take its number.
-    Made open(::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC), {});
-    if (struct stat status{}; open.descriptor >= 0 && fstat(open.descriptor, &status) == 0)
-        open.identity = {status.st_dev, status.st_ino};
+    Made last(open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC), {});
+    if (struct stat status{}; last.descriptor >= 0 && fstat(last.descriptor, &status) == 0)
+        last.identity = {status.st_dev, status.st_ino};
     // SQLite folds the log in and removes it only as the last connection to the file goes, and removes it by its
     // name: so only while the log at the path is its own.
     if (InPlace()) {
+        // Where the log cannot be folded, it stays beside the file that it belongs to, and is read with it at the next
+        // start; where another game has written meanwhile, that game's close folds it.
         try {
             Fold();
         } catch (const std::runtime_error&) {
-            // The log stays beside the file that it belongs to, and is read with it at the next start.
+        } catch (const AnotherWriter&) {
         }
         database.reset();
     } else {
@@ -365,13 +367,13 @@ void SqlitePreferenceStore::Close() {
     }
     // The last look at the save: only the exit comes after it.
     std::optional<Made> kept;
-    for (int tries = 0; !At(file, open.identity); ++tries) {
+    for (int tries = 0; !At(file, last.identity); ++tries) {
         if (tries == 3) throw std::runtime_error(Refusal("it was taken away again and again as the game left"));
         if (Intruder()) return;
         kept.emplace(MakeReplacement(held));
         RemoveLog(file);
         PutReplacementInPlace();
-        open.identity = kept->identity;
+        last.identity = kept->identity;
         platform::LogWarning("{} went away as the game left; everything is written to it again", file.string());
     }
 }
@@ -710,8 +712,11 @@ void SqlitePreferenceStore::Store(const platform::PreferenceChanges& changes) {
         } else if (changes.empty()) {
             if (!MarkIsOwn()) throw AnotherWriter{};
         } else {
+            // A log grown past its size is folded into the file once this frame is in it, and the frame says so.
+            const auto log = StatusOf(WithSuffix(file, "-wal"));
+            const bool fold = log && std::uintmax_t(log->st_size) > LOG_BYTES;
             try {
-                Write(changes);
+                Write(changes, fold);
             } catch (const WriteFailure& failure) {
                 if (failure.trouble != Trouble::Full) throw;
                 // The log folded back into the file and cut short may leave room for the frame, which is tried
@@ -719,8 +724,7 @@ void SqlitePreferenceStore::Store(const platform::PreferenceChanges& changes) {
                 Fold();
                 Write(changes);
             }
-            if (const auto log = StatusOf(WithSuffix(file, "-wal")); log && std::uintmax_t(log->st_size) > LOG_BYTES)
-                Fold();
+            if (fold) Checkpoint();
         }
     } catch (const AnotherWriter&) {
         GiveUp(platform::Takeover::AnotherGame, "it has written to the save since this one last did");
@@ -736,16 +740,16 @@ bool SqlitePreferenceStore::MarkIsOwn() const {
     return ValueOf(*database, WRITER_KEY) == mark;
 }
 
-void SqlitePreferenceStore::Write(const platform::PreferenceChanges& changes) {
+void SqlitePreferenceStore::Write(const platform::PreferenceChanges& changes, bool folding) {
     InTransaction(*database, [&] {
         if (!MarkIsOwn()) throw AnotherWriter{};
         SQLite::Statement store(*database, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)");
         SQLite::Statement erase(*database, "DELETE FROM prefs WHERE key = ?");
-        if (baseDue) {
-            // The first commit into the log since it was folded: the file it is begun on is the one at the path,
+        if (folding || baseDue) {
+            // The first commit into the log since it was folded says what file it is begun on: the one at the path,
             // which is the one open.
             store.bind(1, std::string(BASE_KEY));
-            store.bind(2, Fingerprint(BytesOf(file).value_or("")));
+            store.bind(2, folding ? std::string(FOLDING) : Fingerprint(BytesOf(file).value_or("")));
             store.exec();
             store.reset();
         }
@@ -761,18 +765,15 @@ void SqlitePreferenceStore::Write(const platform::PreferenceChanges& changes) {
 }
 
 void SqlitePreferenceStore::Fold() {
-    // A game killed as the log goes into the file leaves both, which read whole together and not apart: the log says
-    // so first, where it can.
     try {
-        InTransaction(*database, [&] {
-            SQLite::Statement store(*database, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)");
-            store.bind(1, std::string(BASE_KEY));
-            store.bind(2, std::string(FOLDING));
-            store.exec();
-        });
+        Write({}, true);
     } catch (const WriteFailure& failure) {
         if (failure.trouble != Trouble::Full) throw;
     }
+    Checkpoint();
+}
+
+void SqlitePreferenceStore::Checkpoint() {
     database->exec("PRAGMA wal_checkpoint(TRUNCATE)");
     baseDue = true;
 }

@@ -98,9 +98,12 @@ private:
     std::optional<std::string> Notice(std::string_view key) const;
     /// Whether the save open was last written by this run.
     bool MarkIsOwn() const;
-    void Write(const platform::PreferenceChanges& changes);
-    /// Folds the log into the file, in place.
+    /// Writes the changes in one commit, which says that the log is `folding` into the file next, where it is.
+    void Write(const platform::PreferenceChanges& changes, bool folding = false);
+    /// Says in the log that it is folding, and folds it into the file, in place. A game killed as the log goes into the
+    /// file leaves both, which read whole together and not apart.
     void Fold();
+    void Checkpoint();
     /// Keeps the lock and the file in place, and writes the changes, if any.
     void Store(const platform::PreferenceChanges& changes);
     /// Folds the log into the file and lets the connection go; then makes the file again from what is held where it is
