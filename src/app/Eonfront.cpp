@@ -34,7 +34,7 @@ standins::StandInStorage::FolderOpener FoldersOf(const std::filesystem::path& pr
 Eonfront::Eonfront(const Options& options, const platform::Services& frontEnd)
     : lock(options.profile), files(options.profile), preferences(options.profile, &lock), device(files),
       backend(files, FoldersOf(options.profile)), notifications(files, *frontEnd.clock, options.notification),
-      app(Wire(frontEnd), {options.data, options.seed}) {
+      app(std::in_place, Wire(frontEnd), engine::AppOptions{options.data, options.seed}) {
     zelk::ZelkCore::Initialize();
     engine::Types().Add<standins::AccountChooser, standins::TestAd>();
     RegisterGameTypes();

@@ -17,6 +17,8 @@
 #include "standins/StandInBackend.h"
 #include "standins/StandInNotifications.h"
 
+#include <optional>
+
 namespace app {
 
 class Eonfront {
@@ -27,7 +29,10 @@ public:
     /// Starts the SDK and loads the first scene.
     void Start();
 
-    engine::App& Engine() { return app; }
+    engine::App& Engine() { return *app; }
+    /// Ends the game's run, for a front end that closes before the store: the store, kept to the last, then looks at
+    /// the save once more as it goes.
+    void EndRun() { app.reset(); }
     desktop::CurlHttp& Http() { return http; }
 
 private:
@@ -45,7 +50,7 @@ private:
     standins::StandInBackend backend;
     standins::StandInAccounts accounts;
     standins::StandInNotifications notifications;
-    engine::App app; ///< Last, so that it goes first.
+    std::optional<engine::App> app; ///< Last, so that it goes first.
 };
 
 } // namespace app

@@ -17,12 +17,17 @@ int main(int argc, char** argv) try {
     options.AddTo(parser);
     CLI11_PARSE(parser, argc, argv);
 
-    desktop::Window window(TITLE);
-    desktop::SdlAudio audio;
+    auto window = std::make_unique<desktop::Window>(TITLE);
+    auto audio = std::make_unique<desktop::SdlAudio>();
     desktop::SystemClock clock;
-    app::Eonfront game(options, {.display = &window, .input = &window, .audio = &audio, .clock = &clock});
+    app::Eonfront game(options,
+                       {.display = window.get(), .input = window.get(), .audio = audio.get(), .clock = &clock});
     game.Start();
     game.Engine().Run();
+    // The sound and the window close before the store, so that its last look at the save comes just before the exit.
+    game.EndRun();
+    audio.reset();
+    window.reset();
     return 0;
 } catch (const std::exception& error) {
     fmt::print(stderr, "eonfront: {}\n", error.what());

@@ -50,6 +50,15 @@ int ProfileLock::Take() const {
     const int reason = notCreated ? notCreated.value() : errno;
     if (taken >= 0) close(taken);
     const std::string place = folder.string();
+    if (reason == ENAMETOOLONG)
+        throw std::runtime_error(fmt::format(
+            "The profile folder {} has too long a path. Choose a folder with a shorter one with --profile.", place));
+    // A folder that cannot be made, where making it found no folder above it to make it in, is under one that takes
+    // no new folders.
+    if (notCreated && reason == ENOENT)
+        throw std::runtime_error(fmt::format("The profile folder {} cannot be made: {} takes no new folders. Choose "
+                                             "another folder with --profile.",
+                                             place, folder.parent_path().string()));
     if (reason == EWOULDBLOCK)
         throw ProfileTaken(fmt::format(
             "Another game is already running on the profile {}. Close it, or choose another with --profile.", place));

@@ -11,7 +11,8 @@ constexpr double LOOK_AFTER_SECONDS = 1;
 } // namespace
 
 Preferences::Preferences()
-    : values(Platform().preferences->Load()), damagedCopy(Platform().preferences->DamagedCopy()) {}
+    : values(Platform().preferences->Load()), damagedCopy(Platform().preferences->DamagedCopy()),
+      missingSave(Platform().preferences->MissingSave()) {}
 
 template <class T>
 const T* Preferences::Find(std::string_view key) const {
@@ -56,10 +57,11 @@ void Preferences::DeleteAll() {
     values.clear();
 }
 
-void Preferences::ForgetDamagedCopy() {
-    if (!damagedCopy) return;
-    damagedCopy.reset();
-    pending.insert_or_assign(std::string(platform::DAMAGED_COPY_KEY), std::nullopt);
+void Preferences::ForgetSaveNotices() {
+    if (std::exchange(damagedCopy, std::nullopt))
+        pending.insert_or_assign(std::string(platform::DAMAGED_COPY_KEY), std::nullopt);
+    if (std::exchange(missingSave, std::nullopt))
+        pending.insert_or_assign(std::string(platform::MISSING_SAVE_KEY), std::nullopt);
 }
 
 void Preferences::ReportDamaged(std::string_view key) const {
@@ -68,6 +70,10 @@ void Preferences::ReportDamaged(std::string_view key) const {
 
 bool Preferences::Taken() const {
     return Platform().preferences->Taken();
+}
+
+std::optional<platform::Takeover> Preferences::TakenBy() const {
+    return Platform().preferences->TakenBy();
 }
 
 void Preferences::Commit() {

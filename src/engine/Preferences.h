@@ -39,12 +39,16 @@ public:
     void Flush();
     /// From a commit that failed until one goes through; for good once another game has taken the profile.
     bool Failing() const { return failing; }
-    /// Another game has taken the profile, and nothing more is saved in this run.
+    /// The store has given the profile up (to another game, or to a file that it did not write), and nothing more is
+    /// saved in this run.
     bool Taken() const;
+    std::optional<platform::Takeover> TakenBy() const;
     /// Where the damaged save that the store found was kept, until the player has been told.
     const std::optional<std::string>& DamagedCopy() const { return damagedCopy; }
-    /// The player has been told where the damaged save is kept; stored with the frame's other writes.
-    void ForgetDamagedCopy();
+    /// Where a played profile's save was missing when a new one began, until the player has been told.
+    const std::optional<std::string>& MissingSave() const { return missingSave; }
+    /// The player has been told of the damaged or missing save; stored with the frame's other writes.
+    void ForgetSaveNotices();
 
 private:
     template <class T>
@@ -56,7 +60,7 @@ private:
     double retryTime = 0;
     double lookTime = 0; ///< When the store is next looked after, in unscaled seconds.
     bool failing = false;
-    std::optional<std::string> damagedCopy;
+    std::optional<std::string> damagedCopy, missingSave;
 };
 
 inline Preferences& Prefs() {

@@ -22,6 +22,17 @@ constexpr char STORE_KEY_MARK = '\x01';
 /// it says that they have been.
 constexpr std::string_view DAMAGED_COPY_KEY = "\x01"
                                               "damaged copy";
+/// Where a save was missing from a profile that had been played, kept until the player has been told, as
+/// DAMAGED_COPY_KEY is.
+constexpr std::string_view MISSING_SAVE_KEY = "\x01"
+                                              "missing save";
+
+/// What a store found that made it give up the profile.
+enum class Takeover {
+    AnotherGame,    ///< another game holds the profile, or has written to the save this one has open
+    SaveReplaced,   ///< a save that this game did not write was put in the place of its own
+    FolderReplaced, ///< the profile's folder was replaced by another that holds a file this game did not write
+};
 
 class PreferenceStore {
 public:
@@ -34,10 +45,13 @@ public:
     /// store whose file or lock has gone from its place puts it back with everything it holds, or throws
     /// std::runtime_error.
     virtual void LookAfter() {}
-    /// Once another game has taken the profile, this one writes nothing more to it, and every commit throws.
-    virtual bool Taken() const { return false; }
+    /// Once the store has given the profile up, it writes nothing more to it, and every commit throws; this says why.
+    virtual std::optional<Takeover> TakenBy() const { return std::nullopt; }
+    bool Taken() const { return TakenBy().has_value(); }
     /// Where a damaged store was kept when a new one was begun, until a commit deletes DAMAGED_COPY_KEY.
     virtual std::optional<std::string> DamagedCopy() const { return std::nullopt; }
+    /// Where a played profile's save was missing when a new one was begun, until a commit deletes MISSING_SAVE_KEY.
+    virtual std::optional<std::string> MissingSave() const { return std::nullopt; }
 };
 
 } // namespace platform

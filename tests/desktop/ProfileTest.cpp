@@ -141,11 +141,200 @@ TEST_F(Profile, EveryDamagedStoreIsKeptAside) {
         EXPECT_EQ(SqlitePreferenceStore(profile).Load(), (PreferenceMap{{"new", 1}})) << number;
     }
 
-    // An empty file is where a game killed as it began its first save stopped.
+    // An empty file is where a game killed as it began its first save stopped, set up or not.
     std::filesystem::remove_all(profile);
     files.Write("prefs.db", "");
     files.Write("lock", "");
+    files.Write("settings.yaml", "a profile's own settings\n");
     EXPECT_EQ(SqlitePreferenceStore(profile).DamagedCopy(), std::nullopt);
+}
+
+TEST_F(Profile, APlayedProfileWhoseSaveHasGoneIsToldUntilItIsGiven) {
+    const std::string missing = (profile / "prefs.db").string();
+    SqlitePreferenceStore(profile).Commit({{"coins", 5}});
+    files.Write("device_id", "played before");
+    files.Write("settings.yaml", "a profile's own settings\n");
+    std::filesystem::remove(profile / "prefs.db");
+    {
+        SqlitePreferenceStore store(profile);
+        EXPECT_TRUE(store.Load().empty());
+        EXPECT_EQ(store.MissingSave(), missing);
+        EXPECT_EQ(store.DamagedCopy(), std::nullopt);
+    }
+    EXPECT_TRUE(log.Contains(missing));
+    EXPECT_EQ(SqlitePreferenceStore(profile).MissingSave(), missing) << "not told yet";
+    SqlitePreferenceStore(profile).Commit({{std::string(platform::MISSING_SAVE_KEY), std::nullopt}});
+    EXPECT_EQ(SqlitePreferenceStore(profile).MissingSave(), std::nullopt);
+
+    // A new profile, set up before its first start, has not been played.
+    std::filesystem::remove_all(profile);
+    files.Write("settings.yaml", "a profile's own settings\n");
+    EXPECT_EQ(SqlitePreferenceStore(profile).MissingSave(), std::nullopt);
+}
+
+/// Plays `frames` commits from `first` on, then ends as a game that is killed does, its log left beside its save.
+void PlayAndDie(const std::filesystem::path& profile, std::int64_t first, std::int64_t frames) {
+    const pid_t game = fork();
+    if (game == 0) {
+        SqlitePreferenceStore store(profile);
+        for (std::int64_t frame = first; frame < first + frames; ++frame) store.Commit(ManyKeys(frame, 3));
+        store.Commit({{"last", first + frames - 1}});
+        _exit(0);
+    }
+    waitpid(game, nullptr, 0);
+}
+
+PreferenceMap Values(const PreferenceChanges& changes) {
+    PreferenceMap values;
+    for (const auto& [key, value] : changes) values.emplace(key, *value);
+    return values;
+}
+
+TEST_F(Profile, ALogThatIsNotTheFilesOwnIsKeptAsideAndTheFileIsPlayedAlone) {
+    const PreferenceMap backedUp = Values(ManyKeys(1));
+    // A backup of a closed game put back by hand beside what a game killed since left: as a new file, or over the
+    // one there. The killed game had folded its log into its file, and begun it again.
+    const std::pair<const char*, std::function<void(const std::string&)>> putBack[] = {
+        {"as a new file", [this](const std::string& backup) { files.Write("prefs.db", backup); }},
+        {"over the file",
+         [this](const std::string& backup) {
+             std::ofstream(profile / "prefs.db", std::ios::binary | std::ios::trunc) << backup;
+         }},
+    };
+    for (const auto& [name, put] : putBack) {
+        std::filesystem::remove_all(profile);
+        SqlitePreferenceStore(profile).Commit(ManyKeys(1));
+        const std::string backup = Contents(profile / "prefs.db");
+        PlayAndDie(profile, 2, 12);
+        ASSERT_GT(std::filesystem::file_size(profile / "prefs.db-wal"), 0u) << name;
+        const std::string log = Contents(profile / "prefs.db-wal");
+        put(backup);
+        {
+            SqlitePreferenceStore store(profile);
+            EXPECT_EQ(store.Load(), backedUp) << name;
+            EXPECT_EQ(store.DamagedCopy(), std::nullopt) << name;
+        }
+        EXPECT_TRUE(Contents(profile / "prefs.db-wal.stray-1") == log) << name;
+        EXPECT_FALSE(std::filesystem::exists(profile / "prefs.db-wal")) << name;
+        EXPECT_EQ(SqlitePreferenceStore(profile).Load(), backedUp) << name;
+    }
+    EXPECT_TRUE(log.Errors().empty());
+
+    // The log of a killed game is the file's own, and is read with it.
+    std::filesystem::remove_all(profile);
+    SqlitePreferenceStore(profile).Commit(ManyKeys(1));
+    PlayAndDie(profile, 2, 12);
+    const PreferenceMap played = SqlitePreferenceStore(profile).Load();
+    EXPECT_EQ(played.at(std::string(40, 'k') + "0"), platform::PreferenceValue(std::int64_t(13)));
+    EXPECT_EQ(played.at("last"), platform::PreferenceValue(std::int64_t(13)));
+    EXPECT_FALSE(std::filesystem::exists(profile / "prefs.db-wal.stray-1"));
+}
+
+TEST_F(Profile, ACopyPutBackWhileTheGamePlaysIsNeitherWrittenOverNorReadWithTheGamesLog) {
+    SqlitePreferenceStore(profile).Commit({{"coins", 5}});
+    std::filesystem::copy_file(profile / "prefs.db", scratch.path / "backup.db");
+    {
+        SqlitePreferenceStore store(profile);
+        store.Commit(ManyKeys(2));
+        std::filesystem::rename(scratch.path / "backup.db", profile / "prefs.db");
+        EXPECT_THROW(store.Commit({{"coins", 6}}), std::runtime_error);
+        EXPECT_EQ(store.TakenBy(), platform::Takeover::SaveReplaced);
+    }
+    EXPECT_FALSE(std::filesystem::exists(profile / "prefs.db-wal")) << "the game's log left beside the copy";
+    SqlitePreferenceStore store(profile);
+    EXPECT_EQ(store.Load(), (PreferenceMap{{"coins", 5}}));
+    EXPECT_EQ(store.DamagedCopy(), std::nullopt);
+}
+
+TEST_F(Profile, ASaveWithASecondNameIsThisProfilesAlone) {
+    const std::filesystem::path other = scratch.path / "other";
+    SqlitePreferenceStore(other).Commit({{"coins", 5}});
+    const std::string othersSave = Contents(other / "prefs.db");
+    std::filesystem::create_directories(profile);
+    std::filesystem::create_hard_link(other / "prefs.db", profile / "prefs.db");
+    try {
+        SqlitePreferenceStore store(profile);
+        ADD_FAILURE() << "Opened a second name of another profile's save";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), testing::StartsWith("The game cannot be saved in " + (profile / "prefs.db").string() +
+                                                      ": it has 2 names"));
+    }
+    EXPECT_EQ(Contents(other / "prefs.db"), othersSave);
+    std::filesystem::remove(profile / "prefs.db");
+
+    // Given a second name while both games play, each with a log of its own under its own name.
+    {
+        SqlitePreferenceStore first(other);
+        first.Commit({{"coins", 6}});
+        SqlitePreferenceStore second(profile);
+        second.Commit({{"gems", 1}});
+        std::filesystem::remove(profile / "prefs.db");
+        std::filesystem::create_hard_link(other / "prefs.db", profile / "prefs.db");
+        EXPECT_THROW(second.Commit({{"gems", 2}}), std::runtime_error);
+        EXPECT_EQ(second.TakenBy(), platform::Takeover::SaveReplaced);
+        EXPECT_FALSE(std::filesystem::exists(profile / "prefs.db-wal"));
+        first.Commit({{"coins", 7}});
+        EXPECT_EQ(std::filesystem::hard_link_count(other / "prefs.db"), 1u);
+    }
+    EXPECT_EQ(SqlitePreferenceStore(other).Load(), (PreferenceMap{{"coins", 7}}));
+    EXPECT_EQ(SqlitePreferenceStore(profile).Load(), (PreferenceMap{{"coins", 5}})) << "what the name was given";
+    EXPECT_FALSE(log.Contains("malformed"));
+}
+
+TEST_F(Profile, NothingIsWrittenOverAFileThatThisGameDidNotWrite) {
+    const std::filesystem::path other = scratch.path / "other";
+    const struct {
+        const char* name;
+        std::function<void()> make; ///< What the other profile holds.
+    } cases[] = {
+        {"a save without a mark",
+         [&] {
+             SQLite::Database((other / "prefs.db").string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE)
+                 .exec("CREATE TABLE prefs(key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES('coins', 9)");
+         }},
+        {"a file that is no save", [&] { std::ofstream(other / "prefs.db") << "notes"; }},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(scratch.path / "moved");
+        std::filesystem::remove_all(other);
+        std::filesystem::remove_all(profile);
+        std::filesystem::create_directories(other);
+        c.make();
+        const std::string othersFile = Contents(other / "prefs.db");
+        SqlitePreferenceStore store(profile);
+        store.Commit({{"coins", 5}});
+        // The profile's folder moved aside, and a link to the other put in its place.
+        std::filesystem::rename(profile, scratch.path / "moved");
+        std::filesystem::create_directory_symlink(other, profile);
+        EXPECT_THROW(store.Commit({{"coins", 6}}), std::runtime_error) << c.name;
+        EXPECT_EQ(store.TakenBy(), platform::Takeover::FolderReplaced) << c.name;
+        EXPECT_EQ(Contents(other / "prefs.db"), othersFile) << c.name;
+        EXPECT_FALSE(std::filesystem::exists(other / "prefs.db-wal")) << c.name;
+        std::filesystem::remove(profile);
+    }
+}
+
+TEST_F(Profile, AProfileThatCannotBeUsedIsRefusedWithItsCause) {
+    const std::filesystem::path deep = profile / std::string(200, 'd') / std::string(200, 'e') / std::string(200, 'f');
+    const struct {
+        const char* name;
+        std::filesystem::path folder;
+        std::string words;
+    } cases[] = {
+        {"under a folder that takes none", "/proc/eonfront",
+         "/proc/eonfront cannot be made: /proc takes no new folders"},
+        {"with a path too long to save in", deep, "its path is longer than the"},
+    };
+    for (const auto& c : cases) {
+        try {
+            ProfileLock lock(c.folder);
+            SqlitePreferenceStore store(c.folder, &lock);
+            ADD_FAILURE() << "Saved " << c.name;
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(c.words)) << c.name;
+            EXPECT_THAT(error.what(), testing::Not(testing::HasSubstr("removed"))) << c.name;
+        }
+    }
 }
 
 TEST_F(Profile, TheNoticeOfADamagedStoreIsOwedUntilItIsGiven) {

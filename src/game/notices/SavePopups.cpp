@@ -8,15 +8,23 @@ namespace game {
 void SaveProblemPopup::Describe(Fields& fields) {
     BigPopup::Describe(fields);
     fields.Required(NAMED(message));
+    fields.Optional(NAMED(saveReplacedMessage, folderReplacedMessage));
 }
 
 void SaveProblemPopup::ShowFile(const std::string& path) {
     message->SetParameter("x", path);
-    namesDamagedCopy = true;
+    namesSaveNotice = true;
+}
+
+void SaveProblemPopup::ShowCause(platform::Takeover cause) {
+    const Term& words = cause == platform::Takeover::SaveReplaced     ? saveReplacedMessage
+                        : cause == platform::Takeover::FolderReplaced ? folderReplacedMessage
+                                                                      : Term();
+    if (words) message->SetTerm(words);
 }
 
 void SaveProblemPopup::Close() {
-    if (namesDamagedCopy) engine::Prefs().ForgetDamagedCopy();
+    if (namesSaveNotice) engine::Prefs().ForgetSaveNotices();
     BigPopup::Close();
 }
 

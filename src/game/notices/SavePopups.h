@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/ui/Popup.h"
+#include "platform/PreferenceStore.h"
 
 namespace game {
 
@@ -10,13 +11,17 @@ class SaveProblemPopup : public BigPopup {
 public:
     void Describe(Fields& fields) override;
 
-    /// Names the damaged save's copy in the message. Closing it then tells the store the player knows.
+    /// Names the damaged save's copy, or the missing save, in the message. Closing it then tells the store the player
+    /// knows.
     void ShowFile(const std::string& path);
+    /// Says what the store found that made it give the profile up.
+    void ShowCause(platform::Takeover cause);
     void Close() override;
 
 private:
     Handle<Text> message;
-    bool namesDamagedCopy = false;
+    Term saveReplacedMessage, folderReplacedMessage; ///< For ShowCause; the message as laid out tells of another game.
+    bool namesSaveNotice = false;
 };
 
 } // namespace game

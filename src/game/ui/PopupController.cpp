@@ -39,18 +39,22 @@ void PopupController::Describe(Fields& fields) {
     fields.Required(NAMED(signInPopup, signInPromptPopup, saveDataPromptPopup));
     fields.Required(NAMED(restoreSaveDataPopup, noDataSavedPopup, signOutPopup));
     fields.Required(NAMED(menuPopup, settingPopup, newVersionPopup, appRatingPopup, updatePopup, noInternetPopup));
-    fields.Required(NAMED(saveDamagedPopup, notSavingPopup, profileTakenPopup));
+    fields.Required(NAMED(saveDamagedPopup, saveMissingPopup, notSavingPopup, profileTakenPopup));
 }
 
 void PopupController::Tick() {
     const engine::Preferences& prefs = engine::Prefs();
-    if (const auto& kept = prefs.DamagedCopy(); kept && !toldOfDamagedSave) {
+    if (!toldOfDamagedSave && (prefs.DamagedCopy() || prefs.MissingSave())) {
         toldOfDamagedSave = true;
-        ShowPopup(saveDamagedPopup).ShowFile(*kept);
+        if (const auto& kept = prefs.DamagedCopy()) ShowPopup(saveDamagedPopup).ShowFile(*kept);
+        if (const auto& missing = prefs.MissingSave()) ShowPopup(saveMissingPopup).ShowFile(*missing);
     }
-    if (prefs.Failing() != toldNotSaving) {
+    if (const auto cause = prefs.TakenBy(); cause && !toldTaken) {
+        toldTaken = toldNotSaving = true;
+        ShowPopup(profileTakenPopup).ShowCause(*cause);
+    } else if (!cause && prefs.Failing() != toldNotSaving) {
         toldNotSaving = prefs.Failing();
-        if (toldNotSaving) ShowPopup(prefs.Taken() ? profileTakenPopup : notSavingPopup);
+        if (toldNotSaving) ShowPopup(notSavingPopup);
     }
 }
 

@@ -76,6 +76,7 @@ public:
     Template<class UpdatePopup> updatePopup;
     Template<class NoInternetPopup> noInternetPopup;
     Template<class SaveProblemPopup> saveDamagedPopup;
+    Template<class SaveProblemPopup> saveMissingPopup;
     Template<class SaveProblemPopup> notSavingPopup;
     Template<class SaveProblemPopup> profileTakenPopup;
     Template<class CheatPopup> cheatPopup;
@@ -87,6 +88,7 @@ public:
 private:
     bool toldOfDamagedSave = false;
     bool toldNotSaving = false;
+    bool toldTaken = false; ///< Once the profile is taken, it is told even where "not saving" already was.
 };
 
 } // namespace game

@@ -153,6 +153,23 @@ TEST_F(NoticesTest, SavesThatFailAreShownEachTimeTheyStartToFail) {
     EXPECT_TRUE(IsShown("NotSavingPopup"));
 }
 
+TEST_F(NoticesTest, AProfileGivenUpIsToldWhereNotSavingAlreadyWasAndSaysWhatWasFound) {
+    StartGame();
+    RefuseWrites();
+    Prefs().SetInt("Gold_Seen", 1);
+    Wait(0.5);
+    ASSERT_TRUE(IsShown("NotSavingPopup"));
+    // A save of another run, as a copy put back by hand, takes the place of the one that fails.
+    const std::filesystem::path copy = profile.path / "copy.db";
+    SQLite::Database(copy.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE)
+        .exec("CREATE TABLE prefs(key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES(char(1) || 'writer', 'old')");
+    std::filesystem::rename(copy, profile.path / "prefs.db");
+    Wait(1.5);
+    ASSERT_TRUE(IsShown("ProfileTakenPopup"));
+    EXPECT_THAT(TextOf("ProfileTakenPopup/Panel/Message"),
+                testing::StartsWith("A saved game that this one did not write was put in the place of its save"));
+}
+
 TEST_F(NoticesTest, AGameWhoseSaveAnotherHasWrittenSaysSoAndSavesNothingMore) {
     StartGame();
     Prefs().SetInt("Gold_Seen", 1);
