@@ -6,6 +6,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fcntl.h>
 #include <fmt/ranges.h>
+#include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -15,6 +16,7 @@
 #include <array>
 #include <cstring>
 #include <initializer_list>
+#include <span>
 #include <utility>
 
 namespace desktop {
@@ -225,9 +227,13 @@ std::optional<std::string> ValueOf(SQLite::Database& database, std::string_view 
     return value.executeStep() ? std::optional(value.getColumn(0).getString()) : std::nullopt;
 }
 
-/// Of a file's bytes, to tell whether a log was begun on that file.
+/// Of a file's bytes, to tell whether a log was begun on that file. Stored in the save, so the same in every build.
 std::string Fingerprint(std::string_view bytes) {
-    return fmt::format("{}:{:016x}", bytes.size(), std::hash<std::string_view>()(bytes));
+    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+    unsigned size = 0;
+    if (EVP_Digest(bytes.data(), bytes.size(), digest.data(), &size, EVP_sha256(), nullptr) != 1)
+        throw std::runtime_error("OpenSSL cannot compute a digest");
+    return fmt::format("{}:{:02x}", bytes.size(), fmt::join(std::span(digest.data(), size), ""));
 }
 
 /// A save read by itself, without the log beside it.
