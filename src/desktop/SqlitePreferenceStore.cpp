@@ -6,6 +6,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fcntl.h>
 #include <fmt/ranges.h>
+#include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -15,6 +16,7 @@
 #include <array>
 #include <cstring>
 #include <initializer_list>
+#include <span>
 #include <utility>
 
 namespace desktop {
@@ -39,6 +41,8 @@ constexpr std::uintmax_t LOG_BYTES = LOG_PAGES * 4096;
 constexpr std::string_view BASE_KEY = "\x01"
                                       "base";
 constexpr std::string_view FOLDING = "folding";
+/// How often a start writes the save again that is taken away from it as it starts, before it gives up.
+constexpr int START_TRIES = 5;
 
 const std::string NOT_A_FILE = "it is not a file. Move what is there away";
 
@@ -225,9 +229,13 @@ std::optional<std::string> ValueOf(SQLite::Database& database, std::string_view 
     return value.executeStep() ? std::optional(value.getColumn(0).getString()) : std::nullopt;
 }
 
-/// Of a file's bytes, to tell whether a log was begun on that file.
+/// Of a file's bytes, to tell whether a log was begun on that file. Stored in the save, so the same in every build.
 std::string Fingerprint(std::string_view bytes) {
-    return fmt::format("{}:{:016x}", bytes.size(), std::hash<std::string_view>()(bytes));
+    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+    unsigned size = 0;
+    if (EVP_Digest(bytes.data(), bytes.size(), digest.data(), &size, EVP_sha256(), nullptr) != 1)
+        throw std::runtime_error("OpenSSL cannot compute a digest");
+    return fmt::format("{}:{:02x}", bytes.size(), fmt::join(std::span(digest.data(), size), ""));
 }
 
 /// A save read by itself, without the log beside it.
@@ -313,25 +321,41 @@ SqlitePreferenceStore::SqlitePreferenceStore(const std::filesystem::path& profil
     if (std::error_code notMade; !std::filesystem::create_directories(profile, notMade) && notMade)
         throw std::runtime_error(Refusal(FolderWords(profile, notMade)));
     RefuseStrangers();
+    // A save taken away as the game starts: one that was open is written again from what was read, and one that went
+    // before it could be opened is missing; either is tried again a few times.
     platform::PreferenceChanges notices;
-    try {
-        FinishReplacing();
-        if (!StatusOf(file) && Played()) {
-            notices.emplace(platform::MISSING_SAVE_KEY, file.string());
-            platform::LogError("The saved game {} is missing from a profile that has been played; a new one begins.",
-                               file.string());
+    for (int tries = 1;; ++tries) {
+        try {
+            Begin(notices);
+            break;
+        } catch (const WriteFailure& failure) {
+            if (failure.trouble != Trouble::Gone || tries == START_TRIES)
+                throw std::runtime_error(Refusal(failure.what()));
         }
-        auto damage = Open();
-        if (KeepAsideStrayLog(damage.has_value())) damage = Open();
-        if (damage) {
-            SetAside(*damage);
-            if (const auto again = Open())
-                throw std::runtime_error(fmt::format("Cannot create {}: {}", file.string(), *again));
-        }
-        Claim(Fingerprint(BytesOf(file).value_or("")), notices);
-    } catch (const WriteFailure& failure) {
-        throw std::runtime_error(Refusal(failure.what()));
     }
+}
+
+void SqlitePreferenceStore::Begin(platform::PreferenceChanges& notices) {
+    if (database) {
+        held = ReadAll(*database);
+        WriteAgain(notices);
+        held = ReadAll(*database);
+        return;
+    }
+    FinishReplacing();
+    if (!StatusOf(file) && Played()) {
+        notices.emplace(platform::MISSING_SAVE_KEY, file.string());
+        platform::LogError("The saved game {} is missing from a profile that has been played; a new one begins.",
+                           file.string());
+    }
+    auto damage = Open();
+    if (KeepAsideStrayLog(damage.has_value())) damage = Open();
+    if (damage) {
+        SetAside(*damage);
+        if (const auto again = Open())
+            throw std::runtime_error(fmt::format("Cannot create {}: {}", file.string(), *again));
+    }
+    Claim(Fingerprint(BytesOf(file).value_or("")), notices);
     held = ReadAll(*database);
 }
 

@@ -73,6 +73,9 @@ private:
     /// contents, if anything. With `made`, the file opened must be that one and hold this run's mark, or nothing is
     /// written to it.
     std::optional<std::string> Open(bool begin = true, const Made* made = nullptr);
+    /// Opens the save at start, or writes the one open again from what it holds where it was taken away meanwhile;
+    /// adds to `notices` what the player is to be told.
+    void Begin(platform::PreferenceChanges& notices);
     /// At start: keeps aside a log that was begun on another file (or that the file does not read whole with, where it
     /// is `damaged`) where the file is whole alone, and says whether it did.
     bool KeepAsideStrayLog(bool damaged);

@@ -602,6 +602,44 @@ TEST_F(Profile, ASaveTakenAwayAgainAndAgainIsWrittenFromWhatTheGameHolds) {
     EXPECT_FALSE(log.Contains("Move it away"));
 }
 
+TEST_F(Profile, ASaveTakenAwayAsTheGameStartsIsWrittenAgainFromWhatWasRead) {
+    // A cleaner removes the save every 0.5 to 2.5 ms while the game starts: a start that has read the save
+    // keeps it, and none fails for a removal.
+    int kept = 0, started = 0;
+    for (int episode = 0; episode < 60; ++episode) {
+        SqlitePreferenceStore(profile).Commit({{"coins", 5}});
+        std::atomic<bool> cleaning = true;
+        std::thread cleaner([&] {
+            for (int removal = 0; cleaning && removal < 100000; ++removal) {
+                unlink((profile / "prefs.db").c_str());
+                std::this_thread::sleep_for(std::chrono::microseconds(500 * (1 + episode % 5)));
+            }
+        });
+        std::optional<PreferenceMap> loaded;
+        try {
+            SqlitePreferenceStore store(profile);
+            loaded = store.Load();
+            cleaning = false;
+            cleaner.join();
+            store.LookAfter();
+        } catch (const std::runtime_error& error) {
+            ADD_FAILURE() << "episode " << episode << ": " << error.what();
+        }
+        if (cleaner.joinable()) {
+            cleaning = false;
+            cleaner.join();
+        }
+        if (!loaded) continue;
+        ++started;
+        if (!loaded->contains("coins")) continue; // removed before the game looked
+        ++kept;
+        EXPECT_EQ(SqlitePreferenceStore(profile).Load().at("coins"), platform::PreferenceValue(std::int64_t(5)))
+            << "episode " << episode;
+    }
+    EXPECT_EQ(started, 60);
+    EXPECT_GT(kept, 0) << "the cleaner took every save before the game read it";
+}
+
 TEST_F(Profile, AGameThatAnotherHasFollowedOnItsProfileSavesNothingMore) {
     const struct {
         const char* name;
