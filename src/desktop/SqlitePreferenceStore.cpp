@@ -310,7 +310,7 @@ SqlitePreferenceStore::Made::~Made() {
 }
 
 SqlitePreferenceStore::SqlitePreferenceStore(const std::filesystem::path& profile, ProfileLock* lock)
-    : file(profile / "prefs.db"), replacement(profile / "prefs.db.new"), lock(lock), mark(NewMark()) {
+    : file(profile / "prefs.db"), replacement(profile / "prefs.db.new"), lock(lock), mark(NewMark()), openedMark(mark) {
     // SQLite takes paths of a bounded length, and says no more than that it cannot open a longer one.
     if (const std::size_t longest = std::size_t(sqlite3_vfs_find(nullptr)->mxPathname);
         std::filesystem::absolute(WithSuffix(replacement, "-journal")).string().size() > longest)
@@ -322,22 +322,33 @@ SqlitePreferenceStore::SqlitePreferenceStore(const std::filesystem::path& profil
         throw std::runtime_error(Refusal(FolderWords(profile, notMade)));
     RefuseStrangers();
     // A save taken away as the game starts: one that was open is written again from what was read, and one that went
-    // before it could be opened is missing; either is tried again a few times.
+    // before it could be opened is missing; either is tried again a few times. Where it goes again each time, the game
+    // plays on from what it has read, and its commits write it again as they do whenever the save has gone.
     platform::PreferenceChanges notices;
     for (int tries = 1;; ++tries) {
         try {
             Begin(notices);
-            break;
+            return;
         } catch (const WriteFailure& failure) {
-            if (failure.trouble != Trouble::Gone || tries == START_TRIES)
-                throw std::runtime_error(Refusal(failure.what()));
+            if (failure.trouble != Trouble::Gone) throw std::runtime_error(Refusal(failure.what()));
+            if (tries == START_TRIES) break;
         }
     }
+    HoldWhatWasRead();
+    Apply(held, notices);
+    platform::LogWarning("{} went away again and again as the game started; it is written again with the next commit",
+                         file.string());
+}
+
+void SqlitePreferenceStore::HoldWhatWasRead() {
+    held = database ? ReadAll(*database) : platform::PreferenceMap{};
+    // What this run writes carries its own mark.
+    held.insert_or_assign(std::string(WRITER_KEY), mark);
 }
 
 void SqlitePreferenceStore::Begin(platform::PreferenceChanges& notices) {
     if (database) {
-        held = ReadAll(*database);
+        HoldWhatWasRead();
         WriteAgain(notices);
         held = ReadAll(*database);
         return;
@@ -355,6 +366,7 @@ void SqlitePreferenceStore::Begin(platform::PreferenceChanges& notices) {
         if (const auto again = Open())
             throw std::runtime_error(fmt::format("Cannot create {}: {}", file.string(), *again));
     }
+    openedMark = ValueOf(*database, WRITER_KEY).value_or(mark);
     Claim(Fingerprint(BytesOf(file).value_or("")), notices);
     held = ReadAll(*database);
 }
@@ -540,6 +552,7 @@ void SqlitePreferenceStore::Claim(const std::string& base, const platform::Prefe
     fileIdentity = identity(file);
     logIdentity = identity(WithSuffix(file, "-wal"));
     baseDue = false;
+    openedMark = mark;
     if (const auto status = FolderStatus(file.parent_path())) folder = Identity{status->st_dev, status->st_ino};
 }
 
@@ -646,8 +659,10 @@ std::optional<platform::Takeover> SqlitePreferenceStore::Intruder() const {
     if (fileIdentity && Identity{status->st_dev, status->st_ino} == *fileIdentity) return std::nullopt;
     const auto alone = ReadAlone(file);
     if (const auto writer = alone ? alone->values.find(WRITER_KEY) : held.end(); alone && writer != alone->values.end())
-        return writer->second == platform::PreferenceValue(mark) ? std::nullopt // a copy of this run's own
-                                                                 : std::optional(platform::Takeover::SaveReplaced);
+        return writer->second == platform::PreferenceValue(mark) ||
+                       writer->second == platform::PreferenceValue(openedMark)
+                   ? std::nullopt // a copy of this run's own, or the file that it opened
+                   : std::optional(platform::Takeover::SaveReplaced);
     // A save without a mark, or a file that is no save, is written over only in the folder where this game saves.
     const auto now = FolderStatus(file.parent_path());
     if (folder && (!now || Identity{now->st_dev, now->st_ino} != *folder)) return platform::Takeover::FolderReplaced;

@@ -76,6 +76,8 @@ private:
     /// Opens the save at start, or writes the one open again from what it holds where it was taken away meanwhile;
     /// adds to `notices` what the player is to be told.
     void Begin(platform::PreferenceChanges& notices);
+    /// Holds what the file open at start holds, if any, as this run's.
+    void HoldWhatWasRead();
     /// At start: keeps aside a log that was begun on another file (or that the file does not read whole with, where it
     /// is `damaged`) where the file is whole alone, and says whether it did.
     bool KeepAsideStrayLog(bool damaged);
@@ -128,7 +130,10 @@ private:
     std::filesystem::path file;
     std::filesystem::path replacement; ///< Where a file is made before it takes the place of `file`.
     ProfileLock* lock;
-    std::string mark;             ///< This run's, in the save under WRITER_KEY.
+    std::string mark; ///< This run's, in the save under WRITER_KEY.
+    /// The mark of the save as this run opened it, until this run's own is in a save: that file, still at the path
+    /// where the start could not write to it, is no other game's.
+    std::string openedMark;
     platform::PreferenceMap held; ///< Everything committed, the keys of the store among them.
     std::unique_ptr<SQLite::Database> database;
     std::optional<Identity> fileIdentity, logIdentity; ///< Of what is open; none until it has been seen at the path.
