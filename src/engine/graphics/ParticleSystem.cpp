@@ -31,7 +31,9 @@ void ParticleSystem::Describe(Fields& fields) {
     fields.Within(0, LARGEST_FACTOR).Optional(NAMED(drag, size));
     fields.Optional(NAMED(loop, sizeOverLife, alphaOverLife, color, endColor, additive));
     fields.Optional(NAMED(worldSpace, scaledTime));
-    fields.Check(burst > 0 || rate > 0, "burst", "needs a `burst` or a `rate` above 0");
+    // Blamed on the rate where one is written, which may come from the file of a template that uses this one.
+    fields.Check(burst > 0 || rate > 0, fields.Source().Find("rate") ? "rate" : "burst",
+                 "needs a `burst` or a `rate` above 0");
     fields.Check(duration > 0, "duration", "must be above 0");
     fields.Check(lifetime.x > 0 && lifetime.x <= lifetime.y, "lifetime", "must be above 0, the least first");
     fields.Action("Play", &ParticleSystem::Play);

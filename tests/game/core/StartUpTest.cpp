@@ -199,6 +199,11 @@ TEST_F(StartUpTest, BrokenDataStopsTheStartAndNamesItsFile) {
              change(data / "assets/ages_0.yaml", "timelineId: 0\n  id: 1\n", "timelineId: 0\n  id: 9\n");
          },
          {"assets/ages_0.yaml:30: id: an age's id is its place among its timeline's ages, here 1, not 9"}},
+        {"a rate of 0 given to a template, blamed on the file that gave it",
+         [&](const fs::path& data, const fs::path&) {
+             change(data / "templates/skills/burning.yaml", "rate: 14", "rate: 0");
+         },
+         {"templates/skills/burning.yaml:5: rate: needs a `burst` or a `rate` above 0"}},
         {"an animation that code plays on a character that stands",
          [&](const fs::path& data, const fs::path&) {
              const fs::path file = data / "rigs/tentacle.yaml";
