@@ -1,5 +1,5 @@
-/// A colour with straight alpha, each part 0 to 1. Data writes one in hex, as #rrggbb or #rrggbbaa, or by one of
-/// the names in data/colors.yaml.
+/// Red, green, blue and opacity, each from 0 to 1, the opacity not multiplied into the others. In data a colour is
+/// `#rrggbb`, `#rrggbbaa`, or a name that data/colors.yaml gives.
 #pragma once
 
 #include <optional>
